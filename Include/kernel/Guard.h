@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kernel/Log.h"
+
+#include <exception>
+#include <type_traits>
+
+/// Logs the exception that is being handled.
+inline void ReportException() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            LogMessage("Exception: %s", error.what());
+        }
+    } catch (...) {
+        // Either it has no text, or there is no memory left to log with.
+    }
+}
+
+/// Runs `call` where the host or a thread enters a library: an exception is logged and becomes `failure`.
+/// The framework already does this for factories, events, frames and registered Lua functions.
+template <class TCall>
+std::invoke_result_t<TCall> Guarded(TCall&& call, std::invoke_result_t<TCall> failure = {}) noexcept
+{
+    try {
+        return call();
+    } catch (...) {
+        ReportException();
+        return failure;
+    }
+}
+
+/// A function pointer to hand to the host in place of FUNCTION: `GUARDED<OnDrawHook>`. An exception gives 0.
+template <auto FUNCTION>
+constexpr decltype(FUNCTION) GUARDED = [](auto... args) noexcept { return Guarded([&] { return FUNCTION(args...); }); };
