@@ -32,6 +32,12 @@ std::invoke_result_t<TCall> Guarded(TCall&& call, std::invoke_result_t<TCall> fa
     }
 }
 
+template <auto FUNCTION, class TResult, class... TArgs>
+constexpr auto MakeGuarded(TResult (*)(TArgs...))
+{
+    return +[](TArgs... args) -> TResult { return Guarded([&] { return FUNCTION(args...); }); };
+}
+
 /// A function pointer to hand to the host in place of FUNCTION: `GUARDED<OnDrawHook>`. An exception gives 0.
 template <auto FUNCTION>
-constexpr decltype(FUNCTION) GUARDED = [](auto... args) noexcept { return Guarded([&] { return FUNCTION(args...); }); };
+constexpr auto GUARDED = MakeGuarded<FUNCTION>(FUNCTION);
