@@ -18,15 +18,15 @@ inline IModuleContainer* FindSystem(IKernel* pHost, const char* pszName)
     return pMgr ? pMgr->GetSystem(pszName) : nullptr;
 }
 
-/// Looks in an owner or a system.
+/// Looks in an owner or a system. An interface knows the name of its module.
 template <class I>
-I* FindModule(IModuleContainer* pContainer, const char* pszName)
+I* FindModule(IModuleContainer* pContainer, const char* pszName = I::ModuleName())
 {
     return pContainer ? static_cast<I*>(pContainer->GetModule(pszName)) : nullptr;
 }
 
 template <class I>
-I* FindModule(IKernel* pHost, const char* pszName)
+I* FindModule(IKernel* pHost, const char* pszName = I::ModuleName())
 {
     return FindModule<I>(ModuleMgrOf(pHost), pszName);
 }
@@ -54,6 +54,12 @@ I* ExpectModule(IKernel* pHost, const char* pszName, const char* pszSource, int3
     if (!pModule)
         LogAssert(pHost, pszSource, nLine);
     return pModule;
+}
+
+template <class I>
+I* ExpectModule(IKernel* pHost, const char* pszSource, int32_t nLine)
+{
+    return ExpectModule<I>(pHost, I::ModuleName(), pszSource, nLine);
 }
 
 template <class... TArgs>

@@ -115,13 +115,13 @@ public:
     void LogAssert(const char* pszSource, int32_t nLine) const { ::LogAssert(m_pHost, pszSource, nLine); }
 
     template <class TFound>
-    TFound* FindModule(const char* pszName) const
+    TFound* FindModule(const char* pszName = TFound::ModuleName()) const
     {
         return ::FindModule<TFound>(m_pHost, pszName);
     }
 
     template <class TFound>
-    TFound* FindSystemModule(const char* pszSystem, const char* pszName) const
+    TFound* FindSystemModule(const char* pszSystem, const char* pszName = TFound::ModuleName()) const
     {
         return ::FindModule<TFound>(FindSystem(m_pHost, pszSystem), pszName);
     }
@@ -130,6 +130,12 @@ public:
     TFound* ExpectModule(const char* pszName, const char* pszSource, int32_t nLine) const
     {
         return ::ExpectModule<TFound>(m_pHost, pszName, pszSource, nLine);
+    }
+
+    template <class TFound>
+    TFound* ExpectModule(const char* pszSource, int32_t nLine) const
+    {
+        return ::ExpectModule<TFound>(m_pHost, pszSource, nLine);
     }
 
     template <class... TArgs>
