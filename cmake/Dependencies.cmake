@@ -3,7 +3,7 @@
 
 # Sets `result` to the folder that holds the unpacked source package.
 function(fetch_source package result)
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/cmake/fetch-source ${package}
+    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/cmake/fetch-package source ${package}
         OUTPUT_VARIABLE folder OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(${result} ${folder} PARENT_SCOPE)
 endfunction()

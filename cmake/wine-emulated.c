@@ -1,8 +1,7 @@
 /* Preloaded into 32-bit Wine when it runs under QEMU, on a kernel that runs 64-bit code only.
    It declares what it uses, so that it builds without 32-bit headers. */
 
-enum { SYS_MMAP2 = 192, PAGE_SIZE = 4096, MAP_FIXED_NOREPLACE = 0x100000 };
-enum { ENOEXEC = 8, EEXIST = 17, EINVAL = 22 };
+enum { ENOEXEC = 8 };
 enum { SIGILL = 4, SIGTRAP = 5, SIGFPE = 8, SIGSEGV = 11, CONTEXT_TRAP_NUMBER = 17 };
 
 typedef void (*Handler)(int signal, void* info, int* context);
@@ -15,27 +14,9 @@ extern char** environ;
 int* __errno_location(void);
 int __sigaction(int signal, const struct Action* action, struct Action* previous);
 int execve(const char* path, char* const* arguments, char* const* environment);
-int munmap(void* address, unsigned size);
-long syscall(long number, ...);
 int unsetenv(const char* name);
 
-/* QEMU 7 takes MAP_FIXED_NOREPLACE for a hint, and Wine would keep the stray mappings until no address is left. */
-void* mmap64(void* address, unsigned size, int protection, int flags, int file, unsigned long long offset)
-{
-    void* const failed = (void*)-1;
-    if (offset % PAGE_SIZE) {
-        *__errno_location() = EINVAL;
-        return failed;
-    }
-    void* mapped = (void*)syscall(SYS_MMAP2, address, size, protection, flags, file, (unsigned)(offset / PAGE_SIZE));
-    if (!(flags & MAP_FIXED_NOREPLACE) || mapped == address || mapped == failed)
-        return mapped;
-    munmap(mapped, size);
-    *__errno_location() = EEXIST;
-    return failed;
-}
-
-/* QEMU 7 leaves out a fault's trap number, by which Wine tells one exception from another. */
+/* QEMU leaves out a fault's trap number, by which Wine tells one exception from another. */
 static Handler handlers[SIGSEGV + 1];
 
 static void AddTrapNumber(int signal, void* info, int* context)
@@ -68,11 +49,11 @@ int execv(const char* path, char* const* arguments)
     while (arguments[count])
         ++count;
     char* emulated[count + 2];
-    emulated[0] = "/usr/bin/qemu-i386";
+    emulated[0] = EMULATOR;
     emulated[1] = (char*)path;
     for (int i = 1; i <= count; ++i)
         emulated[i + 1] = arguments[i];
-    return execve(emulated[0], emulated, environ);
+    return execve(EMULATOR, emulated, environ);
 }
 
 /* 64-bit programs cannot load this library; QEMU_SET_ENV hands it to the emulated ones. */
