@@ -4,9 +4,11 @@
 // read and written raw, and scripts run under lua_pcall. Do not use luaL_check* or lua_call beside it.
 
 #include "kernel/Guard.h"
+#include "kernel/Scramble.h"
 
 #include <lua.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -189,8 +191,11 @@ bool LuaCallGlobal(lua_State* L, std::string_view name, int nResults, TArgs... a
 // Registering
 
 struct stLuaFunction {
-    const char* pszName;
+    const char* pszName; ///< plain or SCRAMBLED
     lua_CFunction pfnCall;
+
+    /// A plain name begins with a letter, which no scrambled text does.
+    const char* PlainName() const { return std::isalpha(pszName[0]) ? pszName : Unscramble(pszName); }
 };
 
 /// Registers a constexpr array of stLuaFunction with "GameUI", if there is one:
@@ -202,7 +207,7 @@ void RegisterLuaFunctions(TGameUI* pGameUI, int32_t nModuleId)
         return;
     [&]<size_t... ROW>(std::index_sequence<ROW...>)
     {
-        (pGameUI->RegisterLuaFunction(FUNCTIONS[ROW].pszName, GUARDED<FUNCTIONS[ROW].pfnCall>, nModuleId), ...);
+        (pGameUI->RegisterLuaFunction(FUNCTIONS[ROW].PlainName(), GUARDED<FUNCTIONS[ROW].pfnCall>, nModuleId), ...);
     }
     (std::make_index_sequence<std::size(FUNCTIONS)>());
 }

@@ -23,6 +23,7 @@
 //
 // An exception that leaves the constructor, a handler, Update or Render is logged and never reaches the host.
 
+#include "kernel/EventIds.h"
 #include "kernel/EventMap.h"
 #include "kernel/Guard.h"
 #include "kernel/HostAccess.h"
