@@ -36,6 +36,8 @@ configure_file(${PROJECT_BINARY_DIR}/minizip/unzip.c.in minizip/unzip.c COPYONLY
 add_library(minizip STATIC ${minizip}/ioapi.c ${minizip}/zip.c ${PROJECT_BINARY_DIR}/minizip/unzip.c)
 target_compile_options(minizip PRIVATE -w -fno-sanitize=undefined)
 target_include_directories(minizip SYSTEM PRIVATE ${minizip} INTERFACE ${ZLIB_SOURCE}/contrib) # <minizip/zip.h>
+# zipOpen keeps this buffer on the stack, and after a stack overflow the log is packed on one of only 64 KB.
+target_compile_definitions(minizip PRIVATE Z_BUFSIZE=4096)
 target_link_libraries(minizip PUBLIC z)
 
 if(NOT FUZZING)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Replaceable.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +26,7 @@ struct stEndpoint {
 std::optional<Ipv4> ParseAddress(std::string_view text);
 std::string FormatAddress(Ipv4 nAddress);
 /// The first address of a host name or dotted text. An empty name has none.
-std::optional<Ipv4> ResolveHost(std::string_view name);
+extern TReplaceable<std::optional<Ipv4>(std::string_view name)> ResolveHost;
 /// The first address of this machine's own name.
 std::optional<Ipv4> OwnAddress();
 

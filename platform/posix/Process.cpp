@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -23,51 +25,46 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine)
     return words;
 }
 
-std::string WithSlashes(std::string path)
-{
-    std::ranges::replace(path, '\\', '/');
-    return path;
-}
-
 std::string ProgramFile(const std::string& name)
 {
     std::error_code error;
-    std::filesystem::path file = std::filesystem::absolute(WithSlashes(name), error);
-    return file.extension() == ".exe" ? file.replace_extension() : file;
+    return std::filesystem::absolute(NativePath(name.ends_with(".exe") ? name.substr(0, name.rfind('.')) : name),
+                                     error);
 }
 
-struct CSystemProgramControl final : IProgramControl {
-    bool StartProgram(const std::string& commandLine, const std::string& workingDirectory) override
-    {
-        std::vector<std::string> words = SplitCommandLine(commandLine);
-        if (words.empty())
-            return false;
-        std::vector<char*> arguments(words.size() + 1);
-        std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
+bool Start(const std::string& commandLine, const std::string& workingDirectory)
+{
+    std::vector<std::string> words = SplitCommandLine(commandLine);
+    if (words.empty())
+        return false;
+    std::vector<char*> arguments(words.size() + 1);
+    std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
 
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (!workingDirectory.empty())
-            posix_spawn_file_actions_addchdir_np(&actions, WithSlashes(workingDirectory).c_str());
-        pid_t nId = 0;
-        const int nError =
-            posix_spawn(&nId, ProgramFile(words[0]).c_str(), &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return nError == 0;
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workingDirectory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, NativePath(workingDirectory).c_str());
+    pid_t nId = 0;
+    const int nError = posix_spawn(&nId, ProgramFile(words[0]).c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return nError == 0;
+}
 
-    bool OpenWithShell(const std::string&, ShellView) override { return false; }
+bool Open(const std::string&, ShellView)
+{
+    return false;
+}
 
-    void EndProcess(uint32_t nExitCode) override { _exit(static_cast<int>(nExitCode)); }
-};
+void End(uint32_t nExitCode)
+{
+    _exit(static_cast<int>(nExitCode));
+}
 
 } // namespace
 
-IProgramControl& SystemProgramControl()
-{
-    static CSystemProgramControl s_Control;
-    return s_Control;
-}
+constinit TReplaceable<bool(const std::string&, const std::string&)> StartProgram{Start};
+constinit TReplaceable<bool(const std::string&, ShellView)> OpenWithShell{Open};
+constinit TReplaceable<void(uint32_t)> EndProcess{End};
 
 uint32_t CurrentProcessId()
 {

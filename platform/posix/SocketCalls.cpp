@@ -17,7 +17,7 @@ std::optional<Ipv4> ParseAddress(std::string_view text)
     return nAddress == INADDR_NONE ? std::nullopt : std::optional(nAddress);
 }
 
-std::optional<Ipv4> ResolveHost(std::string_view name)
+static std::optional<Ipv4> AskResolver(std::string_view name)
 {
     addrinfo wanted{};
     wanted.ai_family = AF_INET;
@@ -28,6 +28,8 @@ std::optional<Ipv4> ResolveHost(std::string_view name)
     freeaddrinfo(pFound);
     return nAddress;
 }
+
+constinit TReplaceable<std::optional<Ipv4>(std::string_view)> ResolveHost{AskResolver};
 
 std::optional<Ipv4> OwnAddress()
 {

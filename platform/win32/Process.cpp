@@ -7,40 +7,39 @@
 namespace platform {
 namespace {
 
-struct CSystemProgramControl final : IProgramControl {
-    bool StartProgram(const std::string& commandLine, const std::string& workingDirectory) override
-    {
-        std::string writableLine = commandLine;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION started{};
-        if (!CreateProcessA(nullptr, writableLine.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                            workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &started))
-            return false;
-        CloseHandle(started.hThread);
-        CloseHandle(started.hProcess);
-        return true;
-    }
+bool Start(const std::string& commandLine, const std::string& workingDirectory)
+{
+    std::string writableLine = commandLine;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, writableLine.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &started))
+        return false;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
+}
 
-    bool OpenWithShell(const std::string& target, ShellView view) override
-    {
-        constexpr intptr_t LAST_ERROR_RESULT = 32;
-        const bool bNormal = view == ShellView::Normal;
-        const HINSTANCE hResult = ShellExecuteA(nullptr, bNormal ? "Open" : nullptr, target.c_str(), nullptr, nullptr,
-                                                bNormal ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
-        return reinterpret_cast<intptr_t>(hResult) > LAST_ERROR_RESULT;
-    }
+bool Open(const std::string& target, ShellView view)
+{
+    constexpr intptr_t LAST_ERROR_RESULT = 32;
+    const bool bNormal = view == ShellView::Normal;
+    const HINSTANCE hResult = ShellExecuteA(nullptr, bNormal ? "Open" : nullptr, target.c_str(), nullptr, nullptr,
+                                            bNormal ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
+    return reinterpret_cast<intptr_t>(hResult) > LAST_ERROR_RESULT;
+}
 
-    void EndProcess(uint32_t nExitCode) override { TerminateProcess(GetCurrentProcess(), nExitCode); }
-};
+void End(uint32_t nExitCode)
+{
+    TerminateProcess(GetCurrentProcess(), nExitCode);
+}
 
 } // namespace
 
-IProgramControl& SystemProgramControl()
-{
-    static CSystemProgramControl s_Control;
-    return s_Control;
-}
+constinit TReplaceable<bool(const std::string&, const std::string&)> StartProgram{Start};
+constinit TReplaceable<bool(const std::string&, ShellView)> OpenWithShell{Open};
+constinit TReplaceable<void(uint32_t)> EndProcess{End};
 
 uint32_t CurrentProcessId()
 {

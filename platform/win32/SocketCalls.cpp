@@ -30,7 +30,7 @@ std::optional<Ipv4> ParseAddress(std::string_view text)
     return nAddress == INADDR_NONE ? std::nullopt : std::optional(nAddress);
 }
 
-std::optional<Ipv4> ResolveHost(std::string_view name)
+static std::optional<Ipv4> AskResolver(std::string_view name)
 {
     StartWinsock();
     const hostent* pHost = name.empty() ? nullptr : gethostbyname(std::string(name).c_str());
@@ -40,6 +40,8 @@ std::optional<Ipv4> ResolveHost(std::string_view name)
     std::memcpy(&nAddress, pHost->h_addr_list[0], sizeof(nAddress));
     return nAddress;
 }
+
+constinit TReplaceable<std::optional<Ipv4>(std::string_view)> ResolveHost{AskResolver};
 
 std::optional<Ipv4> OwnAddress()
 {
