@@ -120,6 +120,12 @@ int32_t AssertFailed(const char* pszExpression, const char* pszSource, int32_t n
     return 0;
 }
 
+std::ofstream* ResetAssertStream()
+{
+    g_AssertStream = std::ofstream();
+    return &g_AssertStream;
+}
+
 void SetProcessText(const char* pszText)
 {
     g_strProcessText = OrEmpty(pszText);

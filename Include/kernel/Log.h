@@ -34,8 +34,11 @@ inline bool Verify(bool bCondition, const char* pszExpression, const char* pszSo
     return bCondition;
 }
 
-/// Marks an event that a handler takes and ignores on purpose.
-inline void Noop() {}
+/// Builds g_AssertStream anew in its place, closed and without errors, and returns it.
+std::ofstream* ResetAssertStream();
+
+/// Marks an event, and any of its parameters, that a handler takes and ignores on purpose.
+inline void Noop(const auto&... /*ignored*/) {}
 
 /// Leaves a text in g_strProcessText, where a debugger or a dump shows it.
 void SetProcessText(const char* pszText);
