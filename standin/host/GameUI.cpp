@@ -53,7 +53,9 @@ void CGameUI::UnregisterAll(int32_t nModuleId)
 
 int32_t CGameUI::CallHooks(int32_t nKind, int32_t nKey, void* pRecord, IControl* pControl)
 {
-    const auto matches = [&](const stHook& hook) { return hook.nKind == nKind && (hook.nKey == 0 || hook.nKey == nKey); };
+    const auto matches = [&](const stHook& hook) {
+        return hook.nKind == nKind && (hook.nKey == 0 || hook.nKey == nKey);
+    };
     int32_t nResult = 0;
     // By index, because a hook may register or drop others.
     for (size_t i = 0; i < hooks.size(); ++i) {
@@ -97,7 +99,8 @@ void CGameUI::RunUIEvent(int32_t nEventId, const std::string& strText)
 
     const std::string strCall = "return (function(...) return ... end)(" + strText + ")";
     lua_checkstack(L, LUA_MINSTACK);
-    bool bRan = luaL_loadbuffer(L, strCall.data(), strCall.size(), "=event") == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
+    bool bRan =
+        luaL_loadbuffer(L, strCall.data(), strCall.size(), "=event") == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
     events.Add(nEventId, strText, bRan ? DumpLuaValues(L, nHandler + 1) : "error");
     if (bRan && bHasHandler)
         bRan = lua_pcall(L, lua_gettop(L) - nHandler, 0, 0) == 0;

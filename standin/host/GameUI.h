@@ -76,7 +76,8 @@ public:
     std::vector<std::string> ArgumentsOf(int32_t nEventId) const;
     CControl& Control(std::string_view path);
 
-    /// Calls the hooks of a kind that were registered for the key or for every key. Gives the last result that is not 0.
+    /// Calls the hooks of a kind that were registered for the key or for every key. Gives the last result that is not
+    /// 0.
     template <class THookRecord>
     int32_t CallHook(int32_t nKind, int32_t nKey, THookRecord&& record, IControl* pControl = nullptr)
     {

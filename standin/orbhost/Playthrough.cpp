@@ -1,7 +1,7 @@
 #include "standin/orbhost/Playthrough.h"
 
-#include "platform/Encoding.h"
 #include "platform/Time.h"
+#include "platform/WideText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,8 +26,25 @@ std::string Abridged(std::string_view text)
     while (nEnd < std::min(text.size(), MAX_PRINTED))
         nEnd += static_cast<uint8_t>(text[nEnd]) > 0x80 ? 2 : 1;
     std::string line(text.substr(0, nEnd));
-    std::ranges::replace_if(line, [](uint8_t c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        line, [](uint8_t c) { return c < ' '; }, ' ');
     return nEnd < text.size() ? line + "..." : line;
+}
+
+/// GBK has no character beyond the basic plane, so three bytes always do.
+std::string GbkToUtf8(std::string_view text)
+{
+    std::string result;
+    for (const char16_t c : platform::ToWide(text)) {
+        const auto tail = [c](int nShift) { return static_cast<char>(0x80 | (c >> nShift & 0x3F)); };
+        if (c < 0x80)
+            result += static_cast<char>(c);
+        else if (c < 0x800)
+            result += {static_cast<char>(0xC0 | c >> 6), tail(0)};
+        else
+            result += {static_cast<char>(0xE0 | c >> 12), tail(6), tail(0)};
+    }
+    return result;
 }
 
 } // namespace
@@ -48,7 +65,7 @@ std::vector<const stChapter*> SortedChapters()
 
 void PrintLine(std::string_view text)
 {
-    std::puts(platform::GbkToUtf8(text).c_str());
+    std::puts(GbkToUtf8(text).c_str());
     std::fflush(stdout);
 }
 

@@ -71,7 +71,8 @@ TEST_F(Host, CallsHooksOnceByKeyUntilTheirModuleUnregisters)
     ui.RegisterHook(HOOK_TOOLTIP, pfnCount, 1, 0);
     ui.RegisterHook(HOOK_TOOLTIP, pfnCount, 1, 50);
     ui.RegisterHook(HOOK_TOOLTIP, pfnCount, 2, 50);
-    ui.RegisterLuaFunction("Second", [](lua_State*) { return 0; }, 2);
+    ui.RegisterLuaFunction(
+        "Second", [](lua_State*) { return 0; }, 2);
     EXPECT_EQ(ui.CallHook(HOOK_TOOLTIP, 50, 0), 2);
     EXPECT_EQ(ui.CallHook(HOOK_TOOLTIP, 51, 0), 1);
     EXPECT_EQ(ui.CallHook(HOOK_DRAW_ITEM, 50, 0), 0);
