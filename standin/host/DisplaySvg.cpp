@@ -1,7 +1,7 @@
 #include "kernel/Text.h"
-#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "standin/host/Display.h"
+#include "standin/host/Utf8.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ constexpr int32_t LABEL_SIZE = 10;
 std::string XmlText(std::string_view gbk)
 {
     std::string xml;
-    for (const char c : platform::GbkToUtf8(gbk)) {
+    for (const char c : GbkToUtf8(gbk)) {
         if (c == '<' || c == '>' || c == '&')
             xml += Format("&#%d;", c);
         else

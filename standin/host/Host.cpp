@@ -30,6 +30,7 @@ CHost::CHost()
 {
     Add(script);
     Add(ui);
+    Add(display);
 }
 
 CHost::~CHost()
@@ -136,6 +137,7 @@ void CHost::Frame(int32_t nElapsedMs)
     nTime = static_cast<int32_t>(static_cast<uint32_t>(nTime) + nElapsedMs);
     if (onTimePassed)
         onTimePassed(nElapsedMs);
+    display.draws.clear();
     dispatcher.DeliverPosted();
     for (const stSlot* pSlot : m_Framed) {
         if (pSlot->pUpdate)

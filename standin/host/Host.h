@@ -2,6 +2,7 @@
 
 #include "platform/Library.h"
 #include "standin/host/Bytes.h"
+#include "standin/host/Display.h"
 #include "standin/host/GameUI.h"
 #include "standin/host/Kernel.h"
 #include "standin/host/Script.h"
@@ -20,6 +21,7 @@ public:
 
     CScript script;
     CGameUI ui{script};
+    CDisplay display;
 
     TRecord<std::string> stateRequests; ///< "switch stateRole", "goto stateLogin"
     bool bRefusesStates = false;
