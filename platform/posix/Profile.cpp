@@ -17,6 +17,7 @@ struct stProfile : CSimpleIniA {
         SetMultiKey();
         SetSpaces(false);
         LoadData(ReadWholeFile(path).value_or(""));
+        SetMultiKey(false); // from here on a key is changed where it stands
     }
 };
 
@@ -49,7 +50,7 @@ bool SetProfileString(std::string_view path, const char* pszSection, const char*
         return false;
     stProfile profile(path);
     std::string strText;
-    return profile.SetValue(pszSection, pszKey, pszValue, nullptr, true) >= 0 && profile.Save(strText) >= 0 &&
+    return profile.SetValue(pszSection, pszKey, pszValue) >= 0 && profile.Save(strText) >= 0 &&
            WriteWholeFile(path, strText);
 }
 
