@@ -1,7 +1,7 @@
 #include "standin/host/GameUI.h"
 
 #include "kernel/Lua.h"
-#include "standin/host/Format.h"
+#include "kernel/Text.h"
 #include "standin/host/LuaDump.h"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ void CGameUI::FireUIEvent(int32_t nEventId, const char* pszFormat, ...)
         return;
     va_list args;
     va_start(args, pszFormat);
-    const std::string strText = pszFormat ? FormatList(pszFormat, args) : "";
+    const std::string strText = pszFormat ? FormatV(pszFormat, args) : "";
     va_end(args);
     RunUIEvent(nEventId, strText);
 }

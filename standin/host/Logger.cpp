@@ -1,6 +1,6 @@
 #include "standin/host/Logger.h"
 
-#include "standin/host/Format.h"
+#include "kernel/Text.h"
 
 const char* CLogger::GetText()
 {
@@ -16,7 +16,7 @@ void CLogger::Log(const char* pszChannel, const char* pszFormat, ...)
         return;
     va_list args;
     va_start(args, pszFormat);
-    lines.Add(std::string(pszChannel) + ": " + FormatList(pszFormat, args));
+    lines.Add(std::string(pszChannel) + ": " + FormatV(pszFormat, args));
     va_end(args);
 }
 
@@ -27,6 +27,6 @@ void CLogger::LogLevel(int32_t nLevel, const char* pszSource, int32_t nLine, con
     va_list args;
     va_start(args, pszFormat);
     lines.Add(std::to_string(nLevel) + ' ' + pszSource + '(' + std::to_string(nLine) +
-              "): " + FormatList(pszFormat, args));
+              "): " + FormatV(pszFormat, args));
     va_end(args);
 }
