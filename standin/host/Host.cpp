@@ -30,6 +30,7 @@ CHost::CHost()
 {
     Add(script);
     Add(ui);
+    AddTo(*this);
     Add(display);
 }
 

@@ -6,13 +6,14 @@
 #include "standin/host/GameUI.h"
 #include "standin/host/Kernel.h"
 #include "standin/host/Script.h"
+#include "standin/host/modules/HostModules.h"
 
 #include <memory>
 #include <span>
 
 /// The stand-in for the game's executable: it creates modules, takes them through the stages, and feeds them events,
 /// server messages and frames. Tests, fuzzers, benchmarks and orbhost all drive the libraries through it.
-class CHost final : public CKernel {
+class CHost final : public CKernel, public stHostModules {
     // First, so that they unload last: Lua and the stand-ins may still hold addresses in them.
     std::map<std::string, platform::CLibrary> m_Libraries;
 
