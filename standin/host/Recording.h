@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <utility>
 #include <vector>
 
@@ -10,11 +9,7 @@ public:
     static bool IsOn() { return m_nPauses == 0; }
 
     /// Empties every record, so that a test sees only what follows and a long run does not grow.
-    static void ClearAll()
-    {
-        for (CRecording* pRecord : m_All)
-            pRecord->Clear();
-    }
+    static void ClearAll();
 
     CRecording(const CRecording&) = delete;
     CRecording& operator=(const CRecording&) = delete;
@@ -28,14 +23,13 @@ public:
     };
 
 protected:
-    CRecording() { m_All.push_back(this); }
-    virtual ~CRecording() { m_All.remove(this); }
+    CRecording();
+    virtual ~CRecording();
 
 private:
     virtual void Clear() = 0;
 
     static inline int m_nPauses = 0;
-    static inline std::list<CRecording*> m_All;
 };
 
 /// The calls of one kind that a stand-in has seen, oldest first.

@@ -1,19 +1,45 @@
 #include "standin/orbhost/Playthrough.h"
 
+namespace {
+
+// No length travels with a message, so only its start is shown.
+constexpr size_t SHOWN_BODY_BYTES = 12;
+
+void NoteEach(CPlaythrough& play, std::string_view who, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        play.Note(who, line);
+}
+
+void TellWhatWentToTheServer(CPlaythrough& play)
+{
+    NoteEach(play, "network", play.host.loginNet.calls);
+    for (const stSentMessage& message : play.host.net.sent)
+        play.Note("sent", "message " + std::to_string(message.nMsgId) + ": " + ToHex(message.Body(SHOWN_BODY_BYTES)));
+}
+
+void TellWhatThePlayerSaw(CPlaythrough& play)
+{
+    CHost& host = play.host;
+    NoteEach(play, "panel", host.ui.panels);
+    NoteEach(play, "ui", host.ui.TakeEvents());
+    NoteEach(play, "tip", host.hintCenter.tips);
+    NoteEach(play, "chat", host.chat.calls);
+    NoteEach(play, "screen", host.display.DrawnTexts());
+    for (const stMarkupDraw& draw : host.ui.markupDraws)
+        play.Note("screen", draw.strText);
+    for (const stShownBox& box : host.ui.boxes)
+        play.Note("box", box.strText);
+}
+
+} // namespace
+
 void CPlaythrough::Narrate()
 {
-    for (const std::string& request : host.stateRequests)
-        Note("stage", request);
-    for (const std::string& panel : host.ui.panels)
-        Note("panel", panel);
-    for (const stFiredUIEvent& event : host.ui.events)
-        Note("ui", event.ToString());
-    for (const stShownBox& box : host.ui.boxes)
-        Note("box", box.strText);
-    for (const stMarkupDraw& draw : host.ui.markupDraws)
-        Note("screen", draw.strText);
-    for (const std::string& line : host.assertLog.lines)
-        Note("log", line);
+    TellWhatWentToTheServer(*this);
+    NoteEach(*this, "stage", host.stateRequests);
+    TellWhatThePlayerSaw(*this);
+    NoteEach(*this, "log", host.assertLog.lines);
 
     const std::vector<std::string> errors = host.ui.errors.Take();
     CRecording::ClearAll();
