@@ -53,7 +53,9 @@ function(add_module_library name)
     target_link_libraries(${name} PRIVATE ${objects})
     # Nothing refers to the base library's load-time objects, such as the log file's size check and the mailer.
     set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_kernel WHOLE_ARCHIVE)
-    if(NOT WIN32)
+    if(WIN32)
+        target_link_options(${name} PRIVATE LINKER:--exclude-all-symbols) # all but the dllexport ones
+    else()
         target_link_options(${name} PRIVATE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map LINKER:-z,defs)
     endif()
     add_dependencies(binaries ${name})
