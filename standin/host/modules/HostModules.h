@@ -4,12 +4,13 @@
 #include "standin/host/modules/Items.h"
 #include "standin/host/modules/Machine.h"
 #include "standin/host/modules/Neighbours.h"
+#include "standin/host/modules/QuestBookModules.h"
 #include "standin/host/modules/Tables.h"
 #include "standin/host/modules/World.h"
 
 /// The plain-data stand-ins that more than one library meets. Those of one library alone are grouped the same way, in
 /// a header named for the library.
-struct stHostModules {
+struct stHostModules : stQuestBookModules {
     stDevice device;
     stInputMgr input;
     stVFile files;
@@ -48,5 +49,6 @@ struct stHostModules {
         }(device, input, files, imageLib, serverClock, net, sync, loginNet, records, resources, namedRecords, mapNames,
           actors, team, effects, scene, items, chat, links, logicMap, camera, navi, loginMgr, loadingMgr, hintCenter,
           playCore, download);
+        stQuestBookModules::AddTo(host);
     }
 };

@@ -11,6 +11,7 @@
 #include "standin/host/HostModule.h"
 #include "standin/host/modules/CallLog.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -63,8 +64,12 @@ struct stAutoNavi final : THostModule<IAutoNavi>, stCallLog {
 
 struct stLinkMgr final : THostModule<ILinkMgr> {
     std::set<std::pair<int32_t, int32_t>> reachable; ///< kind and id
+    std::map<int32_t, int32_t> nearestActors;        ///< by template
+    int32_t nFollowedKind = 0;
 
     bool IsReachable(int32_t nLinkKind, int32_t nId) override { return reachable.contains({nLinkKind, nId}); }
+    int32_t GetFollowedKind() override { return nFollowedKind; }
+    int32_t FindNearestActor(int32_t nTemplateId) override { return LookupOr(nearestActors, nTemplateId); }
 };
 
 /// Its lines are "system: text", "warning: text", "channel 1: text" and "actor 7 kind 4: text".
