@@ -33,7 +33,8 @@ struct stServerReader {
 
     std::optional<std::string> Text(ServerQuery nId)
     {
-        return QueryText([&](char16_t* pText, int32_t* pnRoom) { return sdk.GetServerText(nId, pText, pnRoom, nServer); });
+        return QueryText(
+            [&](char16_t* pText, int32_t* pnRoom) { return sdk.GetServerText(nId, pText, pnRoom, nServer); });
     }
 
     std::optional<int32_t> Number(ServerQuery nId)
@@ -72,7 +73,8 @@ struct stServerReader {
             return false;
         server.nAddressListLength = *nAnnounced;
         if (nStored == *nAnnounced && nStored > 0 && nStored <= std::ssize(server.szAddressList))
-            sdk.GetServerBytes(SERVER_ADDRESS_LIST, reinterpret_cast<uint8_t*>(server.szAddressList), &nStored, nServer);
+            sdk.GetServerBytes(SERVER_ADDRESS_LIST, reinterpret_cast<uint8_t*>(server.szAddressList), &nStored,
+                               nServer);
         return true;
     }
 
@@ -131,7 +133,8 @@ LauncherCode ReadChoice(IQuay& sdk, stArborLoginData& login)
     if (!sdk.GetNumber(LOGIN_CHOSEN_SERVER, &nChosen))
         return LAUNCHER_NO_CHOSEN_SERVER;
     login.nChosenServer = nChosen;
-    const auto world = QueryText([&](char16_t* pText, int32_t* pnRoom) { return sdk.GetText(LOGIN_WORLD, pText, pnRoom); });
+    const auto world =
+        QueryText([&](char16_t* pText, int32_t* pnRoom) { return sdk.GetText(LOGIN_WORLD, pText, pnRoom); });
     if (!world)
         return LAUNCHER_NO_WORLD;
     CopyText(login.szWorld, *world);

@@ -5,7 +5,6 @@
 #include "platform/Process.h"
 
 #include <mutex>
-#include <sstream>
 
 namespace {
 
@@ -18,7 +17,7 @@ std::string ServerFilePath()
 }
 
 /// An address that cannot be read leaves the entry unused.
-platform::stEndpoint MakeEntry(const std::string& address, uint16_t nPort)
+platform::stEndpoint MakeEntry(std::string_view address, uint16_t nPort)
 {
     return {platform::ParseAddress(address).value_or(0), nPort};
 }
@@ -39,23 +38,9 @@ struct stServerTable {
     {
         const std::string path = ServerFilePath();
         if (const std::optional<std::string> text = platform::ReadWholeFile(path))
-            bLoaded = ReadPairs(std::istringstream(*text));
+            bLoaded = ParseServerList(*text, entries);
         else
             error = "open file: " + path + " failed";
-    }
-
-    bool ReadPairs(std::istringstream stream)
-    {
-        entries.clear();
-        for (std::string address; entries.size() < MAX_SERVERS && stream >> address;) {
-            std::string port;
-            stream >> port;
-            const auto nPort = static_cast<uint16_t>(LeadingInt(port));
-            if (nPort == 0)
-                return false;
-            entries.push_back(MakeEntry(address, nPort));
-        }
-        return true;
     }
 };
 
@@ -66,6 +51,19 @@ stServerTable& Table()
 }
 
 } // namespace
+
+bool ParseServerList(std::string_view text, std::vector<platform::stEndpoint>& servers)
+{
+    servers.clear();
+    const std::vector<std::string_view> words = SplitWords(text);
+    for (size_t i = 0; i < words.size() && servers.size() < MAX_SERVERS; i += 2) {
+        const auto nPort = static_cast<uint16_t>(i + 1 < words.size() ? LeadingInt(words[i + 1]) : 0);
+        if (nPort == 0)
+            return false;
+        servers.push_back(MakeEntry(words[i], nPort));
+    }
+    return true;
+}
 
 int32_t LoadServerList(std::vector<platform::stEndpoint>& servers, std::string& error)
 {

@@ -10,6 +10,9 @@
 constexpr int32_t SYS_BAD_SERVER_INDEX = 1;
 constexpr int32_t SYS_BAD_SERVER_FILE = -2;
 
+/// The first ten pairs of an address and a port. False, with those before it, at a pair without a port.
+bool ParseServerList(std::string_view text, std::vector<platform::stEndpoint>& servers);
+
 /// Copies the table out, reading "sys_svr.conf" first unless the table is loaded. 0 or SYS_BAD_SERVER_FILE.
 int32_t LoadServerList(std::vector<platform::stEndpoint>& servers, std::string& error);
 

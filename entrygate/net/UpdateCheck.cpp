@@ -152,7 +152,7 @@ bool IsNewerVersionOffered()
 
 uint32_t FileVersionNumber()
 {
-    const auto version = platform::ReadWholeFileVersion(Unscramble(SCRAMBLED("orbgame.exe")));
+    const auto version = platform::ReadFileVersion(Unscramble(SCRAMBLED("orbgame.exe")));
     if (!version)
         return 0;
     return (version->nMajor * 100000u + version->nMinor * 1000u + version->nBuild) * 1000u + version->nRevision;

@@ -44,7 +44,8 @@ struct CProxyQuay final : CQuayBase {
     bool GetServerBytes(ServerQuery, uint8_t* pBuffer, int32_t* pnLength, int32_t nServer) override
     {
         const std::string& list = Server(nServer).strAddressList;
-        *pnLength = static_cast<int32_t>(pBuffer ? list.copy(reinterpret_cast<char*>(pBuffer), *pnLength) : list.size());
+        *pnLength =
+            static_cast<int32_t>(pBuffer ? list.copy(reinterpret_cast<char*>(pBuffer), *pnLength) : list.size());
         return true;
     }
 
