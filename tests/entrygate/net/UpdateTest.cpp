@@ -72,7 +72,7 @@ TEST_F(Update, AsksThroughAProxyAndComparesVersions)
 
 TEST_F(Update, ConvertsAReplyThatComesAByteAtATime)
 {
-    const CBytes reply = Hex("00000065 00000001 00000002 00000003 00000004 00000002 61*80 ffffffff 62*80"
+    const CBytes reply = Hex("00000065 00000001 00000002 00000003 00000004 00000002 61*80 ffffffff 62*80 "
                              "0a000001 00000011 0a000002 00000012 0a000003 00000013"
                              "00000003 000003e9 00000005 00000007 00000006 000003e9 00000008"
                              "00000001 'here:99' 00*73 00000021 00000000 'here' 00*76 00000022 00000001 78*80 00000023"
