@@ -159,6 +159,23 @@ TEST(Proxy, HttpTriesPort443AndThenBasic)
                                                Text("CONNECT 10.2.3.4:443 HTTP/1.1\r\n" + basic)}));
 }
 
+TEST(Proxy, NtlmAnswersTheChallengeOnTheSameConnection)
+{
+    const std::string challenge = std::string("HTTP/1.1 407 Who\r\nProxy-Authenticate: NTLM ") + NTLM_CHALLENGE +
+                                  "\r\nContent-Length: 14\r\n\r\nno 200 yet\r\n\r\n";
+    CScriptedPeer proxy(stPeerScript{{{HTTP, Text(challenge)}, {HTTP, Text("HTTP/1.1 407 Who\r\n\r\n")}}});
+#ifdef _WIN32
+    EXPECT_EQ(Shake(HttpConnectNtlm, proxy.Endpoint()).first, -1990);
+    const Requests requests = proxy.requests.Take();
+    const std::string start = "CONNECT 10.2.3.4:8000 HTTP/1.1\r\nHost: 10.2.3.4:8000\r\nProxy-Authorization: NTLM ";
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(std::string(requests[0].begin(), requests[0].end()).starts_with(start + "TlRMTVNTUAAB"));
+    EXPECT_TRUE(std::string(requests[1].begin(), requests[1].end()).starts_with(start + "TlRMTVNTUAAD"));
+#else
+    EXPECT_EQ(Shake(HttpConnectNtlm, proxy.Endpoint()).first, -1994);
+#endif
+}
+
 TEST(HttpReply, ABodyIsSkippedExactly)
 {
     const std::pair<const char*, bool> CASES[] = {

@@ -1,4 +1,5 @@
 #include "entrygate/net/Proxy.h"
+#include "platform/Files.h"
 #include "standin/peers/ScriptedPeer.h"
 #include "tests/entrygate/net/Shell.h"
 
@@ -65,9 +66,12 @@ TEST_F(RealProxy, HttpBasic)
 // Only NTLM opens this proxy, and its challenge comes with a page of some kilobytes.
 TEST_F(RealProxy, HttpNtlm)
 {
+    // The helper's own challenge has a wild offset, which Wine's provider refuses.
+    platform::WriteWholeFile("helper.sh", std::string("/usr/lib/squid/ntlm_fake_auth | sed -u 's,^TT .*,TT ") +
+                                              NTLM_CHALLENGE + ",'");
     const CRealProxy proxy(R"(cat >squid.conf <<END
 http_port 127.0.0.1:$PORT
-auth_param ntlm program /usr/lib/squid/ntlm_fake_auth
+auth_param ntlm program /bin/sh $PWD/helper.sh
 acl known proxy_auth REQUIRED
 http_access allow known
 visible_hostname localhost
@@ -78,7 +82,7 @@ cache_log /dev/null
 pinger_enable off
 shutdown_lifetime 0 seconds
 END
-chmod a+rx .
+chmod a+rx . helper.sh
 squid -N -n test$PORT -f $PWD/squid.conf)");
     proxy.Configure("https", "username=ann\npassword=secret\ndomain=cafe\n");
     EXPECT_EQ(Connect(), 0);

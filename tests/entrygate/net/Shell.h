@@ -22,5 +22,9 @@ private:
     uint16_t m_nPort;
 };
 
+/// A well-formed NTLM challenge, in Base64.
+constexpr const char* NTLM_CHALLENGE =
+    "TlRMTVNTUAACAAAAAAAAADAAAAA1gohgMTIzNDU2NzgAAAAAAAAAAAoACgAwAAAAAgACAEQAAAAAAA==";
+
 /// One that nothing listens on.
 platform::stEndpoint DeadEndpoint();
