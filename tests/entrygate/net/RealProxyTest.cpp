@@ -71,7 +71,7 @@ TEST_F(RealProxy, HttpNtlm)
                                               NTLM_CHALLENGE + ",'");
     const CRealProxy proxy(R"(cat >squid.conf <<END
 http_port 127.0.0.1:$PORT
-auth_param ntlm program /bin/sh $PWD/helper.sh
+auth_param ntlm program /bin/sh helper.sh
 acl known proxy_auth REQUIRED
 http_access allow known
 visible_hostname localhost
