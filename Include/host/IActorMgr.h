@@ -9,6 +9,12 @@ struct stItemAttributes;
 /// A map id is its group × MAPS_PER_GROUP + its number; the groups above 0 are instances.
 constexpr int32_t MAPS_PER_GROUP = 10000;
 
+/// The number in the names of a map's files. The four copies of the starting village share those of the first map.
+constexpr int32_t MapFileNumber(int32_t nMapId)
+{
+    return nMapId >= 901 && nMapId <= 904 ? 1 : nMapId;
+}
+
 struct IActorMgr : IModule {
     static const char* ModuleName() { return "ActorSystem.ActorMgr"; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kernel/Guard.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -156,9 +158,5 @@ int32_t CallHook(int32_t (*pfnHandler)(TRecord&, IControl*), void* pRecord, ICon
 template <auto Handler>
 int32_t Hook(void* pRecord, IControl* pControl) noexcept
 {
-    try {
-        return pRecord ? detail::CallHook(Handler, pRecord, pControl) : 0;
-    } catch (...) {
-        return 0;
-    }
+    return pRecord ? Guarded([&] { return detail::CallHook(Handler, pRecord, pControl); }) : 0;
 }

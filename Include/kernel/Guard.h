@@ -32,6 +32,16 @@ std::invoke_result_t<TCall> Guarded(TCall&& call, std::invoke_result_t<TCall> fa
     }
 }
 
+template <class TCall>
+std::enable_if_t<std::is_void_v<std::invoke_result_t<TCall>>> Guarded(TCall&& call) noexcept
+{
+    try {
+        call();
+    } catch (...) {
+        ReportException();
+    }
+}
+
 template <auto FUNCTION, class TResult, class... TArgs>
 constexpr auto MakeGuarded(TResult (*)(TArgs...))
 {

@@ -8,6 +8,13 @@ struct IActor;
 /// The tip whose whole text is its argument.
 constexpr int32_t TIP_FREE_TEXT = 53000;
 
+/// The icon and label of a scrolling notice. ShowTipEx takes its address for a tip of that route.
+struct stNoticeHead {
+    int32_t nIconKind;
+    int32_t nIconId;
+    const char* pszLabel;
+};
+
 struct stMsgBoxCallback {
     int32_t nUserValue;
     uint8_t nAnswer;

@@ -1,5 +1,7 @@
 #include "standin/orbhost/Playthrough.h"
 
+#include "platform/Files.h"
+
 namespace {
 
 // No length travels with a message, so only its start is shown.
@@ -45,4 +47,17 @@ void CPlaythrough::Narrate()
     CRecording::ClearAll();
     if (!errors.empty())
         Check("valid Lua in " + errors.front(), false);
+}
+
+void CPlaythrough::SavePicture(std::string_view name)
+{
+    std::string strFolder = platform::ProgramPath();
+    for (int nUp = 0; nUp < 3; ++nUp) // from build/<preset>/bin/orbhost
+        strFolder = std::string(platform::DirectoryOf(strFolder));
+    const std::string strFile = "play/" + std::string(name) + ".svg";
+    const std::string strSvg = host.display.ToSvg();
+
+    platform::MakeDirectory(strFolder + "/play");
+    Check("build/" + strFile + " is written", platform::WriteWholeFile(strFolder + "/" + strFile, strSvg));
+    Note("picture", "build/" + strFile);
 }

@@ -46,6 +46,10 @@ public:
     void WaitUntil(std::string_view what, const std::function<bool()>& isMet);
     void Check(std::string_view what, bool bHolds);
 
+    /// Writes what has been drawn since the host's last frame began to build/play/<name>.svg. Call it before anything
+    /// narrates, which forgets the drawing.
+    void SavePicture(std::string_view name);
+
     /// Prints and forgets what the stand-ins have recorded.
     void Narrate();
     int StepCount() const { return m_nSteps; }
