@@ -76,7 +76,7 @@ void LevelUp(CPlaythrough& play)
     play.host.Raise(EVC_ACTOR, EV_ACTOR_HERO_READY);
     hero.attributes[ATTR_LEVEL] = 20;
     play.host.Raise(EVC_ACTOR, EV_ACTOR_LEVEL_CHANGED, 20, 0, 19);
-    play.Note("page", play.Lua("lua_GetRULData_ItemInfo(3, 0)"));
+    play.Lua("lua_GetRULData_ItemInfo(3, 0)");
     play.Expect("szName='青铜剑'");
     play.Expect("OnOpenRemindLevelUp(0, 1)");
     hero.attributes[ATTR_LEVEL] = nLevelBefore;
