@@ -74,6 +74,8 @@ struct stTaskHost {
         return pPlayer ? pPlayer->GetAttribute(ATTR_LEVEL) : 0;
     }
 
+    bool PlayerLeadsTeam() const;
+
     /// The server's clock on the player's calendar.
     std::optional<platform::stLocalTime> ServerTime(int32_t nSecondsAhead = 0) const
     {

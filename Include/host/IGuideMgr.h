@@ -3,6 +3,8 @@
 #include "kernel/IModule.h"
 #include "kernel/Scramble.h"
 
+constexpr int32_t POINTER_FROM_RIGHT = 3;
+
 /// Draws the tutorial's pointers, each with a text, at the controls of the user interface.
 struct IGuideMgr : IModule {
     static const char* ModuleName() { return Unscramble(SCRAMBLED("GuideMgr")); }

@@ -97,7 +97,7 @@ private:
     void RefreshOtherBorderTasks() const;
     bool AttachVariant(const stTaskBlock& block);
     void DetachVariant();
-    bool CountRun(ECountRule ePerType, ECountRule ePerTask);
+    void CountRun(ECountRule ePerType, ECountRule ePerTask);
     void LoadProgress(const stTaskBlock& block);
     const stTaskObjective* FindTimeLimit() const;
 

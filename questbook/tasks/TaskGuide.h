@@ -29,7 +29,7 @@ public:
     void ShowFirstPointer();
     void OnItemPlaced(int32_t nContainer, int32_t nSlot);
     void OnItemEquipped(int32_t nItemId);
-    void ReportTutorialObjectives(int32_t nTaskId, bool bSkipGuideStep);
+    void ReportTutorialObjectives(int32_t nStep, bool bSkipGuideStep);
     /// Reports TUTORIAL_SHORTCUT, TUTORIAL_SKILL or TUTORIAL_POTION when the player's bars show that it is done.
     void CheckTutorialBag(int32_t nKind);
 

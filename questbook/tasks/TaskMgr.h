@@ -23,7 +23,7 @@ public:
 
     CTask* FindTask(int32_t nTaskId) const;
     CTask* GetActiveTaskAt(int32_t nIndex) const;
-    CPracticeTask* GetPracticeTask() const { return m_pPracticeTask; }
+    CPracticeTask* GetPracticeTask() const;
     bool HasActiveTaskOfType(int32_t nType) const;
     /// Null for an NPC that has nothing to do with any task.
     CTaskNpc2* GetOrCreateTaskNpc(int32_t nNpcId);
@@ -37,6 +37,7 @@ public:
     const TaskIds& GetTickingIds() const { return m_vecTicking.Ids(); }
     /// The tasks of GetActiveIds; a snapshot, so states may change while it is walked.
     std::vector<CTask*> GetActiveTasks() const;
+    std::vector<CTask*> GetTasksInProgress() const;
 
     // The indexes, in the table's order. They do not change after loading.
     std::span<const int32_t> GetAcceptNpcTasks(int32_t nNpcId) const { return Find(m_mapAcceptNpcTasks, nNpcId); }
@@ -66,6 +67,7 @@ private:
 
     static std::span<const int32_t> Find(const TaskIndex& index, int32_t nKey);
     std::unique_ptr<CTask> CreateTaskByType(const stTaskDescRow& row);
+    void AddTask(const stTaskDescRow& row);
     void IndexTask(const stTaskDescRow& row);
     void IndexConditions(const stTaskDescRow& row);
     void AddPeriodTask(int32_t nTaskId, int32_t nPeriod);
@@ -85,7 +87,7 @@ private:
     int32_t m_nRingBase = 0;
     std::unordered_map<int32_t, std::unique_ptr<CTask>> m_mapTasks;
     std::unordered_map<int32_t, std::unique_ptr<CTaskNpc2>> m_mapNpcs;
-    CPracticeTask* m_pPracticeTask = nullptr;
+    int32_t m_nPracticeTaskId = NO_TASK;
 
     CTaskIdList m_vecAvailable;
     CTaskIdList m_vecActive;

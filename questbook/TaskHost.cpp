@@ -1,0 +1,43 @@
+#include "questbook/TaskHost.h"
+
+#include "kernel/HostAccess.h"
+
+namespace {
+
+constexpr const char* LOG_SOURCE = ".\\QuestBook";
+constexpr int32_t LINE_NO_DEVICE = 558;
+constexpr int32_t LINE_MODULE_MISSING = 565;
+
+/// True when every one of them was found.
+template <class... I>
+bool FindAll(IKernel* pKernel, I*&... pModules)
+{
+    ((pModules = FindModule<I>(pKernel)), ...);
+    return (pModules && ...);
+}
+
+} // namespace
+
+void stTaskHost::LookUp(IKernel* pKernel)
+{
+    FindAll(pKernel, pImageLib, pInput);
+    if (!FindAll(pKernel, pDevice))
+        LogAssert(pKernel, LOG_SOURCE, LINE_NO_DEVICE);
+    if (!FindAll(pKernel, pLoginMgr, pGameUI, pChat, pNpcDialog, pScript, pItems, pRecords, pActors, pScene, pEffects,
+                 pDisplay, pResources, pHintCenter, pLinks, pGuide, pMap, pFiles, pClock, pTeams, pPoints,
+                 pNamedRecords))
+        LogAssert(pKernel, LOG_SOURCE, LINE_MODULE_MISSING);
+}
+
+bool stTaskHost::PlayerLeadsTeam() const
+{
+    IActor* pPlayer = Player();
+    ITeam* pTeam = Team();
+    return pPlayer && pTeam && pTeam->FindMember(pPlayer->GetActorId()) &&
+           OrEmpty(pPlayer->GetName()).starts_with(OrEmpty(pTeam->GetLeaderName()));
+}
+
+void stTaskHost::ShowNameTip(int32_t nTipId, std::string_view name) const
+{
+    ShowTaskTip(nTipId, Unscramble(SCRAMBLED("%s")), std::string(name).c_str());
+}
