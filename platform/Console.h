@@ -15,4 +15,7 @@ extern TReplaceable<void(ConsoleColor color)> SetConsoleTextColor;
 
 extern TReplaceable<void()> BreakIntoDebugger;
 
+/// Any thread may call. Linux has no such channel, and drops the text.
+extern TReplaceable<void(const char* pszText)> WriteToDebugger;
+
 } // namespace platform

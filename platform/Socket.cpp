@@ -89,16 +89,27 @@ CSocket CSocket::Accept(CDeadline deadline)
     return connection;
 }
 
+size_t CSocket::SendUpTo(const void* pData, size_t nSize, CDeadline deadline)
+{
+    while (Wait(Ready::ToWrite, deadline)) {
+        const ptrdiff_t nSent = calls::Send(m_nHandle, static_cast<const char*>(pData), nSize);
+        if (nSent >= 0)
+            return static_cast<size_t>(nSent);
+        if (const int nError = calls::LastError(); !calls::IsTransient(nError)) {
+            Fail(Failure::System, nError);
+            break;
+        }
+    }
+    return 0;
+}
+
 bool CSocket::SendAll(const void* pData, size_t nSize, CDeadline deadline)
 {
     for (size_t nDone = 0; nDone < nSize;) {
-        if (!Wait(Ready::ToWrite, deadline))
+        const size_t nSent = SendUpTo(static_cast<const char*>(pData) + nDone, nSize - nDone, deadline);
+        if (nSent == 0)
             return false;
-        const ptrdiff_t nSent = calls::Send(m_nHandle, static_cast<const char*>(pData) + nDone, nSize - nDone);
-        if (nSent >= 0)
-            nDone += static_cast<size_t>(nSent);
-        else if (const int nError = calls::LastError(); !calls::IsTransient(nError))
-            return Fail(Failure::System, nError);
+        nDone += nSent;
     }
     return true;
 }

@@ -70,6 +70,8 @@ public:
 
     bool SendAll(const void* pData, size_t nSize, CDeadline deadline);
     bool SendAll(std::string_view data, CDeadline deadline) { return SendAll(data.data(), data.size(), deadline); }
+    /// Waits until at least one byte can go and returns how many went; after 0, `LastFailure` says why.
+    size_t SendUpTo(const void* pData, size_t nSize, CDeadline deadline);
     /// Waits for at least one byte and returns how many were read; after 0, `LastFailure` says why.
     size_t ReceiveUpTo(void* pBuffer, size_t nRoom, CDeadline deadline);
     bool ReceiveExact(void* pBuffer, size_t nSize, CDeadline deadline);

@@ -20,5 +20,6 @@ void PrintColorSequence(ConsoleColor color)
 
 constinit TReplaceable<void(ConsoleColor)> SetConsoleTextColor{PrintColorSequence};
 constinit TReplaceable<void()> BreakIntoDebugger{[] { std::raise(SIGTRAP); }};
+constinit TReplaceable<void(const char*)> WriteToDebugger{[](const char*) {}};
 
 } // namespace platform

@@ -16,5 +16,6 @@ void SetTextAttribute(ConsoleColor color)
 
 constinit TReplaceable<void(ConsoleColor)> SetConsoleTextColor{SetTextAttribute};
 constinit TReplaceable<void()> BreakIntoDebugger{[] { DebugBreak(); }};
+constinit TReplaceable<void(const char*)> WriteToDebugger{[](const char* pszText) { OutputDebugStringA(pszText); }};
 
 } // namespace platform

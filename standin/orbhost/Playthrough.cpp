@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t PATIENCE_MS = 10'000;
+constexpr uint32_t PATIENCE_MS = 15'000;
 constexpr size_t WHO_WIDTH = 8;
 constexpr size_t MAX_PRINTED = 200;
 
