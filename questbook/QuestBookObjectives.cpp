@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* LEVEL_TIP = SCRAMBLED("%s：等级（%d/%d）");
-constexpr const char* GRADE_TIP = SCRAMBLED("%s：当前%s，需要达到%s");
+constexpr const char* LEVEL_TIP = SCRAMBLED("%s %d %d");
+constexpr const char* GRADE_TIP = SCRAMBLED("%s %s %s");
 constexpr const char* NOTHING_TO_SAY = SCRAMBLED("你来了，此事我已知晓。");
 constexpr const char* RING_TITLE = SCRAMBLED("家族任务第%s环");
 constexpr const char* RING_NUMERALS[] = {

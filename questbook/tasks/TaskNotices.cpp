@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* PROGRESS_FORMAT = SCRAMBLED("%s（%d/%d）");
+constexpr const char* PROGRESS_FORMAT = SCRAMBLED("%s %d %d");
 constexpr const char* COMPLETED_EFFECT = SCRAMBLED("task_completed.eff");
 constexpr const char* BAG_WINDOW = SCRAMBLED("UI.gameui.bagdlg");
 constexpr const char* TEXT_USE_GIFT = SCRAMBLED("右键点击，穿上这件装备");

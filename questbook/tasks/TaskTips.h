@@ -9,7 +9,7 @@ enum ETaskTip : int32_t {
     TIP_BAG_TOO_FULL = 20503,
     TIP_TASK_GIVEN_UP = 20504,
     TIP_TASK_COMPLETED = 20505,
-    TIP_TASK_PROGRESS = 20506,
+    TIP_TASK_PROGRESS = 20506, ///< what, how far, how far it must get
     TIP_TASK_UNAVAILABLE = 20524,
     TIP_WRONG_ITEM = 20568,
     TIP_TEAM_TOO_SMALL = 20576,

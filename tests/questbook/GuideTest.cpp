@@ -129,7 +129,7 @@ TEST_F(TaskGuides, LevelAndGradeTipsTellWhatIsStillMissing)
         host.Raise(EVC_ACTOR, EV_ACTOR_LEVEL_CHANGED, nLevel, 0, nLevel - 1);
     for (const int32_t nValue : {299, 300})
         host.Raise(EVC_POINTS, EV_POINTS_GRADE_CHANGED, 4, nValue);
-    EXPECT_EQ(Tips(), (Texts{"20506 row 5: Task1：等级（11/12）", "20506 row 5: Task1：当前g100，需要达到g300"}));
+    EXPECT_EQ(Tips(), (Texts{"20506 row 5: Task1 11 12", "20506 row 5: Task1 g100 g300"}));
 }
 
 TEST_F(TaskGuides, AnItemStartsItsTaskOrSaysWhyNot)

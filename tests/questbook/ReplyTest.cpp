@@ -40,7 +40,7 @@ TEST_F(TaskReplies, AcceptanceIsToldInOrder)
     EXPECT_EQ(Hear(Accepted({WOLF_TASK, 1, {1}})), EVENT_CONTINUE);
 
     EXPECT_EQ(book->GetTaskState(WOLF_TASK), TASK_IN_PROGRESS);
-    EXPECT_EQ(Tips(), (Texts{"20501 row 5: 野狼为患", "20506 row 5: 野狼（1/3）"}));
+    EXPECT_EQ(Tips(), (Texts{"20501 row 5: 野狼为患", "20506 row 5: 野狼 1 3"}));
     EXPECT_EQ(ui.TakeEvents(), (Texts{"OnUpdateTaskDialog()", "UpdateTaskTraceList()", "OnShowTaskBtnEffect()",
                                       "OnTaskAccept(101)", "OnOpenTaskTraceList(1)"}));
     EXPECT_EQ(host.TakeEvents(), (Texts{"post 2900:13", "post 2900:7(101)"}));
@@ -54,7 +54,7 @@ TEST_F(TaskReplies, ATaskGoesFromProgressToFinishAndOpensItsFollowUp)
     Start({.blocks = {{WOLF_TASK}}});
     Hear(Completed(WOLF_TASK, 0, 99));
     EXPECT_EQ(book->GetTaskState(WOLF_TASK), TASK_COMPLETE);
-    EXPECT_EQ(Tips(), (Texts{"20506 row 5: 野狼（3/3）", "20505 row 5: 野狼为患"}));
+    EXPECT_EQ(Tips(), (Texts{"20506 row 5: 野狼 3 3", "20505 row 5: 野狼为患"}));
     EXPECT_EQ(ui.ArgumentsOf(UIE_OnTaskUpdate), Texts{"101, 2, 48000001, 0, 3"});
     EXPECT_EQ(host.TakeEvents(), (Texts{"post 4200:22", "post 2900:17"}));
     EXPECT_EQ(hero.avatar.body.effects.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(TaskReplies, AVariantBringsItsOwnObjectivesAndName)
     Hear(Accepted({.nTaskId = 1, .nStatus = 2, .progress = {4}, .nVariant = 7}));
     Hear(Submitted(1));
     EXPECT_EQ(Tips(),
-              (Texts{"20501 row 5: Royal", "20505 row 5: Royal", "20506 row 5: Pelt（4/4）", "20502 row 5: Royal"}));
+              (Texts{"20501 row 5: Royal", "20505 row 5: Royal", "20506 row 5: Pelt 4 4", "20502 row 5: Royal"}));
     EXPECT_EQ(book->GetTaskState(1), TASK_AVAILABLE);
     EXPECT_EQ(book->FindTask(1)->GetInstanceId(), -1);
 

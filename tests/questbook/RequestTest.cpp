@@ -1,3 +1,5 @@
+#include "questbook/QuestBook.h"
+#include "questbook/tasks/TaskNetworkLogic.h"
 #include "tests/questbook/QuestBookTest.h"
 
 using namespace taskreply;
@@ -187,4 +189,14 @@ TEST_F(TaskRequests, ATutorialReportNamesTheTaskOfThePlayersJob)
     host.Raise(EVC_TASK, EV_TASK_TUTORIAL_REPORT, 14, 0);
     EXPECT_EQ(Sent(10), Texts{"30: 09 0f 00 00 00 03 00 00 00 ee"});
     EXPECT_EQ(host.guide.calls, Texts{"Remove UI.gameui.mainbar.btnBag"});
+}
+
+TEST_F(TaskRequests, OnlyTheActivityRequestClearsTheBuffer)
+{
+    Start();
+    CTaskNetworkLogic& net = CQuestBook::GetInstance()->NetLogic();
+    net.SendValue17(258);
+    EXPECT_EQ(Sent(6), Texts{"30: 11 02 01 00 00 ee"});
+    net.SendActivityListRequest();
+    EXPECT_EQ(host.net.LastBody(15, SEND_BUFFER_SIZE), Hex("1f 01").PadTo(SEND_BUFFER_SIZE));
 }
