@@ -4,13 +4,14 @@
 #include "standin/host/modules/Items.h"
 #include "standin/host/modules/Machine.h"
 #include "standin/host/modules/Neighbours.h"
+#include "standin/host/modules/PlayCoreModules.h"
 #include "standin/host/modules/QuestBookModules.h"
 #include "standin/host/modules/Tables.h"
 #include "standin/host/modules/World.h"
 
 /// The plain-data stand-ins that more than one library meets. Those of one library alone are grouped the same way, in
 /// a header named for the library.
-struct stHostModules : stQuestBookModules {
+struct stHostModules : stQuestBookModules, stPlayCoreModules {
     stDevice device;
     stInputMgr input;
     stVFile files;
@@ -50,5 +51,6 @@ struct stHostModules : stQuestBookModules {
           actors, team, effects, scene, items, chat, links, logicMap, camera, navi, loginMgr, loadingMgr, hintCenter,
           playCore, download);
         stQuestBookModules::AddTo(host);
+        stPlayCoreModules::AddTo(host);
     }
 };

@@ -18,6 +18,7 @@
 struct stLogicMap final : THostModule<ILogicMap>, stCallLog {
     stMapInfo info{1, 8192, 4096};
     std::set<std::string, std::less<>> brokenMaps;
+    std::set<int32_t> brokenObstacles;
     std::optional<int32_t> area; ///< the one that every position lies in
 
     bool Load(const char* pszPath) override
@@ -25,6 +26,7 @@ struct stLogicMap final : THostModule<ILogicMap>, stCallLog {
         Note("Load %s", pszPath);
         return !brokenMaps.contains(pszPath);
     }
+    bool LoadObstacles(int32_t nMapFile) override { return !brokenObstacles.contains(nMapFile); }
     stMapInfo GetInfo() override { return info; }
     int32_t GetColumnCount() override { return info.nWidth / 64; }
     int32_t GetRowCount() override { return info.nHeight / 32; }
