@@ -49,6 +49,9 @@ protected:
                   "");
     }
 
+    // So that the profile files that the scripts write land in the test's directory.
+    platform::TSubstitute<std::string()> program{platform::ProgramPath,
+                                                 [] { return platform::WorkingDirectory() + "\\orbgame.exe"; }};
     // Kept, because a script may hold on to them after they were unregistered.
     decltype(ui.functions) functions = ui.functions;
     decltype(ui.hooks) hooks = ui.hooks;
@@ -77,7 +80,7 @@ TEST_F(PlayCore, DoesNothingAfterItsStop)
     EXPECT_EQ(host.net.SentIds(), std::vector<int32_t>{});
     EXPECT_EQ(ui.TakeEvents(), Texts{});
     EXPECT_EQ(host.TakeEvents(), Texts{});
-    EXPECT_EQ(Lua("me.name"), "");
+    EXPECT_EQ(Lua("me.name"), "nil");
 }
 
 TEST_F(PlayCore, GetsByWithoutAnyOneModule)
