@@ -63,7 +63,8 @@ BENCHMARK(ActorTableKeys)
 BENCHMARK(InGameFrame)
 {
     stWorld world;
-    const stCost idle = Measure("a frame in which nothing happens", [&] { world.pCore->Update(1); });
+    // No time passes, or the millions of repetitions would make the timers fire.
+    const stCost idle = Measure("a frame in which nothing happens", [&] { world.pCore->Update(0); });
     ExpectNoAllocation(idle);
     ExpectUnderMicroseconds(idle, 1);
 
