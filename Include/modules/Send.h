@@ -26,6 +26,7 @@ enum EMessage : int32_t {
     MSG_CHECK_NAME = 38,
     MSG_INSTANCE = 43,
     MSG_CLIENT_RECORD = 44,
+    MSG_HEALTH_SYNC = 82,
     MSG_KEEP_ALIVE = 100,
     MSG_ENTER_SERVER = 102,
     MSG_TIME = 104,

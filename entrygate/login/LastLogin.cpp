@@ -12,6 +12,18 @@ constexpr uint32_t IP_TABLE_BYTES = 896000;
 constexpr uint32_t MAX_IP_RANGES = IP_TABLE_BYTES / sizeof(stIpLocation);
 constexpr std::string_view NO_NAME = "NULL";
 
+/// The first of the four numbers counts most.
+uint32_t NumberOf(platform::Ipv4 nAddress)
+{
+    return ReadBE<uint32_t>(&nAddress);
+}
+
+/// The best guess at where an address belongs when no place is known.
+uint32_t NetworkOf(platform::Ipv4 nAddress)
+{
+    return NumberOf(nAddress) >> 16;
+}
+
 const char* DayWord(const platform::stLocalTime& last, const platform::stLocalTime& now)
 {
     constexpr int MONTH_DAYS = 30;
@@ -59,9 +71,10 @@ void CIpTable::Load(IVFile* pFiles)
 
 std::string CIpTable::FindIpLocation(platform::Ipv4 nAddress) const
 {
+    const uint32_t nNumber = NumberOf(nAddress);
     const auto range =
-        std::ranges::lower_bound(m_vecRanges, nAddress, {}, [](const stIpLocation& row) { return row.nLast; });
-    if (range == m_vecRanges.end() || nAddress < range->nFirst)
+        std::ranges::lower_bound(m_vecRanges, nNumber, {}, [](const stIpLocation& row) { return row.nLast; });
+    if (range == m_vecRanges.end() || nNumber < range->nFirst)
         return {};
 
     const std::string_view region = TextOf(range->szRegion);
@@ -76,21 +89,18 @@ std::string CIpTable::FindIpLocation(platform::Ipv4 nAddress) const
 
 stLastLogin DescribeLogins(const stLoginHistory& history, const CIpTable& places)
 {
-    const auto nLastAddress = ReadBE<platform::Ipv4>(history.abLastAddress);
-    const auto nThisAddress = ReadBE<platform::Ipv4>(history.abThisAddress);
-    const std::string strLastPlace = places.FindIpLocation(nLastAddress);
-    const std::string strThisPlace = places.FindIpLocation(nThisAddress);
+    const std::string strLastPlace = places.FindIpLocation(history.nLastAddress);
+    const std::string strThisPlace = places.FindIpLocation(history.nThisAddress);
 
     stLastLogin login;
-    // Where neither place is known, the first half of an address is the best guess at its network.
-    login.bAddressChanged = strLastPlace.empty() && strThisPlace.empty() ? nLastAddress >> 16 != nThisAddress >> 16
+    login.bAddressChanged = strLastPlace.empty() && strThisPlace.empty() ? NetworkOf(history.nLastAddress) != NetworkOf(history.nThisAddress)
                                                                          : strLastPlace != strThisPlace;
     if (history.nThisTime == 0)
         return login;
     if (history.nLastTime != 0) {
         login.strText = Unscramble(SCRAMBLED("上次登录时间：")) + DayText(history.nLastTime, history.nThisTime) +
-                        PlaceLine(SCRAMBLED("上次登录地点："), strLastPlace, nLastAddress);
+                        PlaceLine(SCRAMBLED("上次登录地点："), strLastPlace, history.nLastAddress);
     }
-    login.strText += PlaceLine(SCRAMBLED("本次登录地点："), strThisPlace, nThisAddress);
+    login.strText += PlaceLine(SCRAMBLED("本次登录地点："), strThisPlace, history.nThisAddress);
     return login;
 }

@@ -79,7 +79,7 @@ void CLoginMgr::BuildLastLoginText(const stLoginHistory& history)
     m_LastLogin = DescribeLogins(history, m_IpTable);
     // Only the server knows the address under which the gateway lists the player's café.
     if (CAccountLogin* pAccount = CAccountLogin::GetInstance())
-        m_nNetBarLevel = pAccount->QueryNetBar(platform::FormatAddress(ReadBE<platform::Ipv4>(history.abThisAddress)));
+        m_nNetBarLevel = pAccount->QueryNetBar(platform::FormatAddress(history.nThisAddress));
     if (auto* pLoginNet = FindModule<ILoginNet>())
         pLoginNet->SetNetBarLevel(GetNetBarLevel());
 }

@@ -4,6 +4,7 @@
 
 #include "modules/ILoginMgr.h"
 #include "modules/RoleInfo.h"
+#include "platform/Socket.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -100,9 +101,9 @@ static_assert(offsetof(stRoleEntry, nWearRating) == 6120 && sizeof(stRoleEntry) 
 /// When and from where the account logs in. Times are seconds since 1970, or 0.
 struct stLoginHistory {
     uint32_t nLastTime;
-    uint8_t abLastAddress[4];
+    platform::Ipv4 nLastAddress;
     uint8_t reserved[24];
-    uint8_t abThisAddress[4];
+    platform::Ipv4 nThisAddress;
     uint32_t nThisTime;
 };
 
@@ -168,14 +169,14 @@ struct stEnterWorldBody {
 struct stEnterServerReply {
     int16_t nCode;
     uint8_t abTicket[72];
-    uint8_t abAddress[4];
+    platform::Ipv4 nAddress;
     uint16_t nPort;
     uint8_t bByName;
     char szHostName[48];
     char szFirstAddress[48];
     char szSecondAddress[48];
 };
-static_assert(offsetof(stEnterServerReply, abAddress) == 74 && offsetof(stEnterServerReply, szSecondAddress) == 177);
+static_assert(offsetof(stEnterServerReply, nAddress) == 74 && offsetof(stEnterServerReply, szSecondAddress) == 177);
 
 struct stZoneJumpBody {
     uint8_t nOperation; ///< EZoneJump

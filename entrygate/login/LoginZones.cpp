@@ -41,10 +41,9 @@ std::string_view NearerAddress(const stEnterServerReply& reply)
 
 std::optional<std::string> GameServerAddress(const stEnterServerReply& reply)
 {
-    const auto nAddress = ReadBE<platform::Ipv4>(reply.abAddress);
-    if (!reply.bByName && nAddress == 0)
+    if (!reply.bByName && reply.nAddress == 0)
         return std::nullopt;
-    const std::string strHost = reply.bByName ? std::string(NearerAddress(reply)) : platform::FormatAddress(nAddress);
+    const std::string strHost = reply.bByName ? std::string(NearerAddress(reply)) : platform::FormatAddress(reply.nAddress);
     return Format(Unscramble(SCRAMBLED("%s:%d")), strHost.c_str(), reply.nPort);
 }
 

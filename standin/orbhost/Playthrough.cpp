@@ -89,6 +89,8 @@ std::string CPlaythrough::Lua(std::string_view code)
 void CPlaythrough::Frames(int32_t nMs)
 {
     for (; nMs > 0; nMs -= CHost::FRAME_MS) {
+        server.DeliverReplies();
+        Narrate(); // a frame begins by forgetting what was drawn
         host.Frame();
         Narrate();
     }

@@ -2,6 +2,7 @@
 
 #include "standin/host/Host.h"
 #include "standin/host/ScratchDirectory.h"
+#include "standin/world/GameServer.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class CPlaythrough {
 
 public:
     CHost host;
+    CGameServer server{host}; ///< its replies arrive with the next frame
 
     /// Builds an object, such as a peer, that lives until the modules are gone.
     template <class T, class... TArgs>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/host/modules/Effects.h"
+#include "standin/host/modules/EntryGateModules.h"
 #include "standin/host/modules/Items.h"
 #include "standin/host/modules/Machine.h"
 #include "standin/host/modules/Neighbours.h"
@@ -11,7 +12,7 @@
 
 /// The plain-data stand-ins that more than one library meets. Those of one library alone are grouped the same way, in
 /// a header named for the library.
-struct stHostModules : stQuestBookModules, stPlayCoreModules {
+struct stHostModules : stEntryGateModules, stQuestBookModules, stPlayCoreModules {
     stDevice device;
     stInputMgr input;
     stVFile files;
@@ -50,6 +51,7 @@ struct stHostModules : stQuestBookModules, stPlayCoreModules {
         }(device, input, files, imageLib, serverClock, net, sync, loginNet, records, resources, namedRecords, mapNames,
           actors, team, effects, scene, items, chat, links, logicMap, camera, navi, loginMgr, loadingMgr, hintCenter,
           playCore, download);
+        stEntryGateModules::AddTo(host);
         stQuestBookModules::AddTo(host);
         stPlayCoreModules::AddTo(host);
     }

@@ -22,9 +22,19 @@ CBytes stNetEngine::LastBody(int32_t nMsgId, size_t nSize) const
 int32_t stNetEngine::Take(const char* pszEntry, int32_t nSessionId, int32_t nMsgId, const void* pBody,
                           int32_t nTimeoutMs, int32_t nSyncA, int32_t nSyncB)
 {
-    if (CRecording::IsOn())
-        sent.Add(nMsgId, BytesAt(pBody, SEND_BUFFER_SIZE), pszEntry, nSessionId, nTimeoutMs, nSyncA, nSyncB);
+    if (!CRecording::IsOn())
+        return nResult;
+    sent.Add(nMsgId, BytesAt(pBody, SEND_BUFFER_SIZE), pszEntry, nSessionId, nTimeoutMs, nSyncA, nSyncB);
+    if (onSent)
+        onSent(sent.back());
     return nResult;
+}
+
+void stLoginNet::Connect(const char* pszTarget)
+{
+    Note("Connect %s", pszTarget);
+    if (onConnect)
+        onConnect();
 }
 
 void stLoginNet::SendLogin(const void* pRequest, const void* pExtra, int32_t nNetBarLevel, int32_t nChannel,
@@ -34,6 +44,8 @@ void stLoginNet::SendLogin(const void* pRequest, const void* pExtra, int32_t nNe
     Note("SendLogin %d %d %d %d %d", nNetBarLevel, nChannel, nFlags, nOptions, nTimeoutMs);
     loginRequest = BytesAt(pRequest, ACCOUNT_BLOCK_SIZE);
     loginExtra = BytesAt(pExtra, EXTRA_SIZE);
+    if (onLogin)
+        onLogin();
 }
 
 bool stLoginNet::AcceptLauncherData(void* pBlock)

@@ -9,6 +9,7 @@
 #include "standin/host/modules/CallLog.h"
 
 #include <atomic>
+#include <functional>
 
 /// A message on its way to the game server. No length travels with it, so the whole send buffer is kept.
 struct stSentMessage {
@@ -28,6 +29,8 @@ struct stNetEngine final : THostModule<INetEngine>, stCallLog {
     TRecord<stSentMessage> sent;
     int32_t nResult = 0;
     uint32_t nNetValue = 0;
+    /// The far end, if there is one.
+    std::function<void(const stSentMessage&)> onSent;
 
     std::vector<int32_t> SentIds() const;
     /// The start of the newest message with that id; empty when there is none.
@@ -87,7 +90,11 @@ struct stLoginNet final : THostModule<ILoginNet>, stCallLog {
     std::atomic<bool> bAcceptsLauncherData = true;
     std::atomic<int32_t> nHandOvers = 0;
 
-    void Connect(const char* pszTarget) override { Note("Connect %s", pszTarget); }
+    // The far end, if there is one.
+    std::function<void()> onConnect;
+    std::function<void()> onLogin;
+
+    void Connect(const char* pszTarget) override;
     void CloseSession(int32_t nSessionId) override { Note("CloseSession %d", nSessionId); }
     void SendLogin(const void* pRequest, const void* pExtra, int32_t nNetBarLevel, int32_t nChannel, int32_t nFlags,
                    int32_t nOptions, int32_t nTimeoutMs) override;
