@@ -6,7 +6,7 @@
 struct IDownloadLogic : IModule {
     static const char* ModuleName() { return "DownloadLogic"; }
 
-    virtual bool IsFetchingModels() = 0;                                    // slot 25
-    virtual void OnEnterRequested() = 0;                                    // slot 29
+    virtual bool IsFetchingModels() = 0;                                      // slot 25
+    virtual void OnEnterRequested() = 0;                                      // slot 29
     virtual void PrefetchModels(const int32_t* pnModels, int32_t nCount) = 0; // slot 30
 };

@@ -17,8 +17,8 @@ inline const char* SceneSystemName()
 struct IRoleScene : IModule {
     static const char* ModuleName() { return Unscramble(SCRAMBLED("RoleScene")); }
 
-    virtual void SetDisplay(IDisplay* pDisplay) = 0;                  // slot 17
-    virtual void SetCamera(ICamera* pCamera) = 0;                     // slot 18
+    virtual void SetDisplay(IDisplay* pDisplay) = 0;                     // slot 17
+    virtual void SetCamera(ICamera* pCamera) = 0;                        // slot 18
     virtual void SetDepthRange(int32_t nNearest, int32_t nFarthest) = 0; // slot 24
 };
 

@@ -11,7 +11,7 @@ struct stLauncherResult;
 constexpr int32_t NOT_WAITING = -1;
 
 // These outlive the account screen, which the host releases with its stage.
-inline char g_szAccount[32];    ///< of the login under way
+inline char g_szAccount[32];     ///< of the login under way
 inline std::string g_strAccount; ///< as the scripts or the launcher gave it
 inline bool g_bRetryLogin = false;
 inline int64_t g_nRetryMs = 0;

@@ -93,8 +93,9 @@ stLastLogin DescribeLogins(const stLoginHistory& history, const CIpTable& places
     const std::string strThisPlace = places.FindIpLocation(history.nThisAddress);
 
     stLastLogin login;
-    login.bAddressChanged = strLastPlace.empty() && strThisPlace.empty() ? NetworkOf(history.nLastAddress) != NetworkOf(history.nThisAddress)
-                                                                         : strLastPlace != strThisPlace;
+    login.bAddressChanged = strLastPlace.empty() && strThisPlace.empty()
+                                ? NetworkOf(history.nLastAddress) != NetworkOf(history.nThisAddress)
+                                : strLastPlace != strThisPlace;
     if (history.nThisTime == 0)
         return login;
     if (history.nLastTime != 0) {

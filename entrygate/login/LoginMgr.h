@@ -8,6 +8,7 @@
 #include "entrygate/roles/RoleList.h"
 #include "entrygate/roles/RolePreviews.h"
 #include "entrygate/roles/RoleTables.h"
+#include "host/IImage.h"
 #include "host/ISafeLock.h"
 #include "kernel/ModuleHelper.h"
 #include "modules/Send.h"

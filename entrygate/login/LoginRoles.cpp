@@ -10,7 +10,7 @@ constexpr int32_t STARTING_MAP = 1;
 constexpr int32_t PREFETCH_PRIORITY = 25;
 
 constexpr stCodeText JOB_NAMES[] = {
-    {0, SCRAMBLED("平民")}, {1, SCRAMBLED("战士")},      {2, SCRAMBLED("法师")},       {3, SCRAMBLED("道士")},
+    {0, SCRAMBLED("平民")}, {1, SCRAMBLED("战士")},      {2, SCRAMBLED("法师")},      {3, SCRAMBLED("道士")},
     {9, SCRAMBLED("通用")}, {91, SCRAMBLED("男性角色")}, {92, SCRAMBLED("女性角色")},
 };
 

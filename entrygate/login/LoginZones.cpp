@@ -43,7 +43,8 @@ std::optional<std::string> GameServerAddress(const stEnterServerReply& reply)
 {
     if (!reply.bByName && reply.nAddress == 0)
         return std::nullopt;
-    const std::string strHost = reply.bByName ? std::string(NearerAddress(reply)) : platform::FormatAddress(reply.nAddress);
+    const std::string strHost =
+        reply.bByName ? std::string(NearerAddress(reply)) : platform::FormatAddress(reply.nAddress);
     return Format(Unscramble(SCRAMBLED("%s:%d")), strHost.c_str(), reply.nPort);
 }
 

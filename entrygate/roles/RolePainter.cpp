@@ -28,12 +28,18 @@ struct stSlotArt {
 };
 
 constexpr stSlotArt SLOT_ART[ROLES_ON_SCREEN] = {
-    {SCRAMBLED("res\\uires\\role\\left_lit.ani"), SCRAMBLED("res\\uires\\role\\left.tga"),
-     SCRAMBLED("res\\uires\\role\\left_base.tga"), {-12, -11}},
-    {SCRAMBLED("res\\uires\\role\\middle_lit.ani"), SCRAMBLED("res\\uires\\role\\middle.tga"),
-     SCRAMBLED("res\\uires\\role\\middle_base.tga"), {-30, -10}},
-    {SCRAMBLED("res\\uires\\role\\right_lit.ani"), SCRAMBLED("res\\uires\\role\\right.tga"),
-     SCRAMBLED("res\\uires\\role\\right_base.tga"), {-25, -9}},
+    {SCRAMBLED("res\\uires\\role\\left_lit.ani"),
+     SCRAMBLED("res\\uires\\role\\left.tga"),
+     SCRAMBLED("res\\uires\\role\\left_base.tga"),
+     {-12, -11}},
+    {SCRAMBLED("res\\uires\\role\\middle_lit.ani"),
+     SCRAMBLED("res\\uires\\role\\middle.tga"),
+     SCRAMBLED("res\\uires\\role\\middle_base.tga"),
+     {-30, -10}},
+    {SCRAMBLED("res\\uires\\role\\right_lit.ani"),
+     SCRAMBLED("res\\uires\\role\\right.tga"),
+     SCRAMBLED("res\\uires\\role\\right_base.tga"),
+     {-25, -9}},
 };
 constexpr int32_t BASE_WIDTH = 91;
 constexpr int32_t BASE_HEIGHT = 118;

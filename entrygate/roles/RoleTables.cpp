@@ -76,8 +76,9 @@ const stLookRow* CRoleTables::FirstLookWhere(int32_t nSex, int32_t nJob, TMatche
 const stLookRow* CRoleTables::GetLook(int32_t nSex, int32_t nJob, int32_t nNumber, ELooks eWhich) const
 {
     int32_t nSeen = 0;
-    return FirstLookWhere(
-        nSex, nJob, [&](const stLookRow& row) { return (eWhich == ELooks::All || !row.bHidden) && ++nSeen == nNumber; });
+    return FirstLookWhere(nSex, nJob, [&](const stLookRow& row) {
+        return (eWhich == ELooks::All || !row.bHidden) && ++nSeen == nNumber;
+    });
 }
 
 int32_t CRoleTables::CountClassRows(int32_t nSex, int32_t nJob) const

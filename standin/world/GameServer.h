@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 /// The far end of "NetEngine" and of the login network module: one account, its roles, and the way in and out.
 /// It is silent on every other message until it is taught an answer:

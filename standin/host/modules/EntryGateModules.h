@@ -34,7 +34,10 @@ struct stDownloadLogic final : THostModule<IDownloadLogic>, stCallLog {
 
     bool IsFetchingModels() override { return bFetchingModels; }
     void OnEnterRequested() override { Note("OnEnterRequested"); }
-    void PrefetchModels(const int32_t* pnModels, int32_t nCount) override { models.assign(pnModels, pnModels + nCount); }
+    void PrefetchModels(const int32_t* pnModels, int32_t nCount) override
+    {
+        models.assign(pnModels, pnModels + nCount);
+    }
 };
 
 struct stFightingCapability final : THostModule<IFightingCapability> {
@@ -60,7 +63,10 @@ struct stStreamer final : THostModule<IStreamer> {
 struct stRoleScene final : THostModule<IRoleScene>, stCallLog {
     void SetDisplay(IDisplay* pDisplay) override { Note("SetDisplay %d", pDisplay != nullptr); }
     void SetCamera(ICamera* pCamera) override { Note("SetCamera %d", pCamera != nullptr); }
-    void SetDepthRange(int32_t nNearest, int32_t nFarthest) override { Note("SetDepthRange %d %d", nNearest, nFarthest); }
+    void SetDepthRange(int32_t nNearest, int32_t nFarthest) override
+    {
+        Note("SetDepthRange %d %d", nNearest, nFarthest);
+    }
 };
 
 struct stAvatarFactory final : THostModule<IAvatarFactory> {
@@ -86,6 +92,7 @@ struct stEntryGateModules {
     template <class THost>
     void AddTo(THost& host)
     {
-        [&](auto&... modules) { (host.Add(modules), ...); }(safeLock, downloadLogic, capability, velmor, streamer, roleScene, avatars);
+        [&](auto&... modules) { (host.Add(modules), ...); }(safeLock, downloadLogic, capability, velmor, streamer,
+                                                            roleScene, avatars);
     }
 };

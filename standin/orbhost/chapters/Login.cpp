@@ -32,9 +32,8 @@ void CheckForUpdate(CPlaythrough& play)
     auto& proxy = play.Keep<CSocks4Proxy>();
     update.Install("1.2.3.4");
     proxy.Install();
-    const auto accept = play.server.Answer(MSG_LOGIN, [&](const CBytes&) {
-        play.server.Reply(MSG_LOGIN, CodeReply(WRONG_VERSION).At(2).U16(1156));
-    });
+    const auto accept = play.server.Answer(
+        MSG_LOGIN, [&](const CBytes&) { play.server.Reply(MSG_LOGIN, CodeReply(WRONG_VERSION).At(2).U16(1156)); });
 
     play.Step("A server wants a newer client; the update check goes through the player's proxy");
     play.Lua("lua_Login('10001')");

@@ -6,7 +6,8 @@
 
 MODULE_API int32_t ReportEntry(uint32_t nAccount, uint32_t nProduct, int32_t nLength, const char* pszText)
 {
-    std::ofstream("entry.report", std::ios::binary) << nAccount << ' ' << nProduct << ' ' << std::string(pszText, nLength);
+    std::ofstream("entry.report", std::ios::binary)
+        << nAccount << ' ' << nProduct << ' ' << std::string(pszText, nLength);
     return 0;
 }
 
