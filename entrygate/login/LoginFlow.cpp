@@ -4,7 +4,7 @@
 #include "entrygate/login/AccountLogin.h"
 #include "host/IActorMgr.h"
 #include "host/IDevice.h"
-#include "host/IFightingCapability.h"
+#include "host/IFightPower.h"
 #include "host/ILoginNet.h"
 #include "host/INetEngine.h"
 #include "kernel/UIEvents.h"
@@ -117,8 +117,8 @@ int32_t CLoginMgr::OnLogoutRequest(const stEvent* pEvent)
 
 void CLoginMgr::Logout(int32_t nKind)
 {
-    if (auto* pCapability = FindModule<IFightingCapability>())
-        SetSelectedPower(pCapability->GetPower(true)); // the role screen shows it without asking the server again
+    if (auto* pCapability = FindModule<IFightPower>())
+        SetSelectedPower(pCapability->GetFightPower(true)); // the role screen shows it without asking the server again
     const bool bInWorld = IsInState(STATE_GAME);
     if (bInWorld && m_pGameUI)
         m_pGameUI->FireUIEvent(UIE_OnGameQuit, "");

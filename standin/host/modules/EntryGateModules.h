@@ -3,7 +3,6 @@
 // The stand-ins that only EntryGate meets.
 
 #include "host/IDownloadLogic.h"
-#include "host/IFightingCapability.h"
 #include "host/INetEngine.h"
 #include "host/IRoleScene.h"
 #include "host/ISafeLock.h"
@@ -38,12 +37,6 @@ struct stDownloadLogic final : THostModule<IDownloadLogic>, stCallLog {
     {
         models.assign(pnModels, pnModels + nCount);
     }
-};
-
-struct stFightingCapability final : THostModule<IFightingCapability> {
-    int32_t nPower = 0;
-
-    int32_t GetPower(bool) override { return nPower; }
 };
 
 struct stVelmor final : THostModule<IVelmor> {
@@ -83,16 +76,15 @@ struct stAvatarFactory final : THostModule<IAvatarFactory> {
 struct stEntryGateModules {
     stSafeLock safeLock;
     stDownloadLogic downloadLogic;
-    stFightingCapability capability;
     stVelmor velmor;
     stStreamer streamer;
     stRoleScene roleScene;
-    stAvatarFactory avatars;
+    stAvatarFactory avatarFactory;
 
     template <class THost>
     void AddTo(THost& host)
     {
-        [&](auto&... modules) { (host.Add(modules), ...); }(safeLock, downloadLogic, capability, velmor, streamer,
-                                                            roleScene, avatars);
+        [&](auto&... modules) { (host.Add(modules), ...); }(safeLock, downloadLogic, velmor, streamer, roleScene,
+                                                            avatarFactory);
     }
 };

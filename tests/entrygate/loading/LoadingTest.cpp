@@ -52,7 +52,7 @@ TEST_F(Loading, RunsThroughItsStagesIntoTheWorld)
     EXPECT_EQ(host.imageLib.calls, Texts{"FlushPending"});
     EXPECT_EQ(ui.panels, (Texts{"loading", "gameui"}));
     EXPECT_EQ(host.net.LastBody(82, 8), Hex("01000000 00000000"));
-    EXPECT_EQ(host.TakeEvents(), (Texts{"post 3500:6()", "post 3:5(0, 50332672, 1)"}));
+    EXPECT_EQ(host.TakeEvents(), (Texts{"post 3500:6", "post 3:5(0, 50332672, 1)"}));
     EXPECT_TRUE(ui.bInputEnabled && host.display.LiveImages().empty());
 
     host.Raise(EVC_LOGIN, EV_LOGIN_STATE, 3);

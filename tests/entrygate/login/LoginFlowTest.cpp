@@ -10,7 +10,7 @@ TEST_F(LoginFlow, LogsOutOfTheWorld)
 {
     ReachWorld();
     host.Raise(EVC_NETMSG, EV_NET_CONNECTED, 77);
-    host.capability.nPower = 900;
+    host.fightPower.nPower = 900;
     Mgr().GetSendBuffer()[0] = 0xFF;
     Lua("lua_Logout(3)");
     EXPECT_EQ(host.net.LastBody(2, 1), Hex("00"));
@@ -169,7 +169,7 @@ TEST_F(LoginFlow, JumpsToAZoneWithoutLeavingTheStage)
     EXPECT_EQ(host.loginNet.calls, Texts{"EnterZone 3 1 7"});
     EXPECT_EQ(host.stateRequests, Texts{});
     EXPECT_STREQ(Mgr().GetRoleZoneName(), "望月");
-    EXPECT_EQ(host.TakeEvents(EVC_GAME), Texts{"post 3500:123()"});
+    EXPECT_EQ(host.TakeEvents(EVC_GAME), Texts{"post 3500:123"});
 }
 
 TEST_F(LoginFlow, ConnectsToTheNearerGameServer)

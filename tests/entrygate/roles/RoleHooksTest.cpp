@@ -11,8 +11,8 @@ protected:
     RoleHooks()
     {
         ReachRoleScreen({{.name = "Ann", .items = {SAMPLE_SWORD, SAMPLE_WINGS}}});
-        host.avatars.actions[0].durations = {100, 100};
-        host.avatars.actions[12].durations = {50, 50, 50};
+        host.avatarFactory.actions[0].durations = {100, 100};
+        host.avatarFactory.actions[12].durations = {50, 50, 50};
         control.rect = {100, 200, 120, 300};
     }
 
@@ -71,11 +71,11 @@ TEST_F(RoleHooks, AListedRoleShowsOffEveryFiveSeconds)
     const auto draw = [](int nAction, int nFrame) {
         return Format("Draw action %d frame %d at 160,500 turned 90", nAction, nFrame);
     };
-    ASSERT_EQ(host.avatars.made.size(), 1u);
-    EXPECT_EQ(host.avatars.made[0].calls,
+    ASSERT_EQ(host.avatarFactory.made.size(), 1u);
+    EXPECT_EQ(host.avatarFactory.made[0].calls,
               (Texts{"SetBody 2 1", "ShowShadow 0", "Dress 11010001 1 2 1", "Dress 14110000 1 2 0", draw(12, 0),
                      draw(12, 2), draw(0, 0), draw(0, 1), draw(0, 0), draw(12, 0)}));
-    EXPECT_EQ(host.avatars.made[0].nUpdatedMs, 5001);
+    EXPECT_EQ(host.avatarFactory.made[0].nUpdatedMs, 5001);
 }
 
 TEST_F(RoleHooks, ANewRoleTurnsAsTheScriptSays)
@@ -84,7 +84,7 @@ TEST_F(RoleHooks, ANewRoleTurnsAsTheScriptSays)
     LoadSettings("{nMode = 2, nJob = 3, nSex = 1}");
     Lua("lua_SetRightPreviewAngle(45)");
     Draw();
-    EXPECT_EQ(host.avatars.made.at(0).calls.back(), "Draw action 1 frame 0 at 160,500 turned 45");
+    EXPECT_EQ(host.avatarFactory.made.at(0).calls.back(), "Draw action 1 frame 0 at 160,500 turned 45");
 }
 
 TEST_F(RoleHooks, DrawsNoFigureForWhatIsOutOfRange)
@@ -99,7 +99,7 @@ TEST_F(RoleHooks, DrawsNoFigureForWhatIsOutOfRange)
         LoadSettings(pszSettings);
         Draw();
     }
-    EXPECT_TRUE(host.avatars.made.empty());
+    EXPECT_TRUE(host.avatarFactory.made.empty());
 }
 
 TEST_F(RoleHooks, EachOutfitHasItsOwnFigureUntilTheStageEnds)
@@ -110,11 +110,11 @@ TEST_F(RoleHooks, EachOutfitHasItsOwnFigureUntilTheStageEnds)
         Mgr().GetRolePreview(1, 1, 1, 0, anEquip, false, nullptr);
         Mgr().GetRolePreview(1, 1, 1, 0, anEquip, true, nullptr);
         Mgr().GetRolePreview(1, 1, 1, 0, anEquip, true, anValues);
-        return host.avatars.made.size();
+        return host.avatarFactory.made.size();
     };
     EXPECT_EQ(figures(), 3u);
     EXPECT_EQ(figures(), 3u);
-    EXPECT_EQ(host.avatars.made[2].calls.back(), "Dress 11180001 1 1 9");
+    EXPECT_EQ(host.avatarFactory.made[2].calls.back(), "Dress 11180001 1 1 9");
     host.Raise(EVC_SYS, EV_SYS_STAGE_ENTER);
     EXPECT_EQ(figures(), 6u);
 }

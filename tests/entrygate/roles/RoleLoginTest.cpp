@@ -67,7 +67,7 @@ TEST_F(RoleLogin, EntersTheWorld)
     Lua("lua_EnterWorld(1) lua_EnterWorld(-1) lua_EnterWorld() lua_EnterWorld(0)");
     EXPECT_EQ(host.net.SentIds(), Ids{3});
     EXPECT_EQ(host.net.LastBody(3, 14), Hex("01000000 07000000 0d0c0b0a 00 07"));
-    EXPECT_EQ(host.TakeEvents(), (Texts{"post DownloadLogic 6200:2(9, 25)", "post 3500:122()"}));
+    EXPECT_EQ(host.TakeEvents(), (Texts{"post DownloadLogic 6200:2(9, 25)", "post 3500:122"}));
     EXPECT_EQ(host.downloadLogic.models, (Ids{0, 504, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Mgr().GetServerId(), 2);
 
@@ -79,7 +79,7 @@ TEST_F(RoleLogin, EntersTheWorld)
     host.Raise(EVC_NETMSG, EV_NET_CONNECTED, 5);
     EXPECT_EQ(host.ForwardedCount(), 2u);
     EXPECT_EQ(host.TakeEvents(EVC_LOGIN),
-              (Texts{"send LoginMgr 2200:4(3)", "send owner 2200:7()", "send owner 2200:8(1, 10)"}));
+              (Texts{"send LoginMgr 2200:4(3)", "send owner 2200:7", "send owner 2200:8(1, 10)"}));
     EXPECT_EQ(host.stateRequests, Texts{"switch stateGame"});
     EXPECT_EQ(host.actors.calls, Texts{"SetEntryPosition 11 22"});
     EXPECT_EQ((Ids{Mgr().GetMapByte(), Mgr().GetAccountFlag(), Mgr().GetEnterCount()}), (Ids{2, 1, 0}));
