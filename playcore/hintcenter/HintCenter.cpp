@@ -56,7 +56,6 @@ int32_t CHintCenter::OnModulesReady(const stEvent*)
 
     m_pAttackReminder = std::make_unique<CAttackReminder>(m_Host);
     m_pTipsReminder = std::make_unique<CTipsReminder>(m_Host);
-    m_pShowOffBar = std::make_unique<CShowOffBar>(m_Host);
     m_pScrollNotice = std::make_unique<CScrollNotice>(m_Host);
     m_pTipsReminder->Init();
     m_Overlays.LoadPictures();
@@ -76,7 +75,7 @@ void CHintCenter::FindModules()
         .pResources = FindModule<IResourceMgr>(),
         .pNamedRecords = FindModule<INamedRecords>(),
         .pPlayCore = FindModule<IPlayCore>(),
-        .pTeamMgr = FindModule<ITeamMgr>(),
+        .pTeamMgr = FindSystemModule<ITeamMgr>(Unscramble(SCRAMBLED("TeamSystem")), Unscramble(SCRAMBLED("TeamMgr"))),
         .pLoginMgr = FindModule<ILoginMgr>(),
         .pLoadingMgr = FindModule<ILoadingMgr>(),
         .pMapNames = ExpectModule<IMapNames>(LOG_SOURCE, 193),
@@ -95,11 +94,12 @@ void CHintCenter::Stop()
     m_pTipTable = nullptr;
     m_pAttackReminder.reset();
     m_pTipsReminder.reset();
-    m_pShowOffBar.reset();
+    m_pShowOffBar->Clear();
     m_pScrollNotice.reset();
     if (m_Host.pGameUI)
         m_Host.pGameUI->UnregisterAll(GetId());
     m_Overlays.ReleaseAll();
+    m_Boxes.SetCallback(nullptr, {}); // its module stops, too
     m_Host = {};
 }
 
@@ -108,7 +108,7 @@ void CHintCenter::Stop()
 int32_t CHintCenter::OnNotice(const stEvent* pEvent)
 {
     const auto* pNotice = BodyOf<stNoticeMessage>(pEvent);
-    return pNotice && m_pTipsReminder ? HandleNotice(*this, *pNotice, m_nSpeakerId) : EVENT_CONTINUE;
+    return pNotice && IsRunning() ? HandleNotice(*this, *pNotice, m_nSpeakerId) : EVENT_CONTINUE;
 }
 
 int32_t CHintCenter::OnMapChange(const stEvent* pEvent)
@@ -136,13 +136,15 @@ int32_t CHintCenter::OnMapEntered(const stEvent*)
 
 int32_t CHintCenter::Update(int32_t nElapsedMs)
 {
-    if (!m_pTipsReminder)
+    if (!IsRunning())
         return 0;
     nElapsedMs = std::max(nElapsedMs, 0);
     m_Overlays.Update(nElapsedMs);
     m_pAttackReminder->Update(nElapsedMs);
     m_pTipsReminder->Update(nElapsedMs);
     m_pShowOffBar->Update(nElapsedMs);
+    if (!IsRunning())
+        return 0; // the banner has run a script
     UpdateFiveTips(nElapsedMs);
     m_Repeats.Update(nElapsedMs);
     m_pScrollNotice->Update(nElapsedMs);
@@ -205,7 +207,7 @@ void CHintCenter::AddAttackReminder(int32_t nKind, int32_t nValue, int32_t nAmou
 void CHintCenter::AddShowOff(int32_t nValue, const char* pszText, int32_t nSeconds)
 {
     const std::string_view text = ClipText(OrEmpty(pszText), TIP_BUFFER_SIZE - 1);
-    if (m_pShowOffBar && !text.empty())
+    if (IsRunning() && !text.empty())
         Guarded([&] { m_pShowOffBar->Add({std::string(text), int64_t{nSeconds} * 1000, nValue}); });
 }
 

@@ -74,6 +74,7 @@ private:
     int32_t OnMapEntered(const stEvent* pEvent);
     int32_t OnIgnored(const stEvent*) { return EVENT_CONTINUE; }
 
+    bool IsRunning() const { return m_pTipsReminder != nullptr; }
     void FindModules();
     void RegisterScripts();
     void Stop();
@@ -92,12 +93,13 @@ private:
     stTipHost m_Host;
     IDataTable* m_pTipTable = nullptr; ///< null before start-up and after stop, so that every tip is dropped
 
-    // These four live from start-up to stop.
+    // These three live from start-up to stop.
     std::unique_ptr<CAttackReminder> m_pAttackReminder;
     std::unique_ptr<CTipsReminder> m_pTipsReminder;
-    std::unique_ptr<CShowOffBar> m_pShowOffBar;
     std::unique_ptr<CScrollNotice> m_pScrollNotice;
 
+    /// It runs scripts in the middle of its work, so it has to outlive a stop.
+    const std::unique_ptr<CShowOffBar> m_pShowOffBar = std::make_unique<CShowOffBar>(m_Host);
     CTipParams m_Params{m_Host};
     CTipBoxes m_Boxes{m_Host};
     CScreenOverlays m_Overlays{m_Host};

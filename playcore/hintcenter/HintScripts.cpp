@@ -23,7 +23,7 @@ struct stHintScripts {
     static CHintCenter* Running()
     {
         CHintCenter* pCenter = CHintCenter::GetInstance();
-        return pCenter && pCenter->m_pTipsReminder ? pCenter : nullptr;
+        return pCenter && pCenter->IsRunning() ? pCenter : nullptr;
     }
 
     static int PlayEffectAtHero(lua_State* L)

@@ -8,6 +8,7 @@
 class CMainTips {
 public:
     static constexpr uint32_t USUAL_SLOTS = 3;
+    static constexpr uint32_t BURST_SLOTS = 5;
 
     void Add(RichSegments segments);
     void SetMaxShown(uint32_t dwCount) { m_dwMaxShowCountOfMainFloatTips = dwCount; }

@@ -208,8 +208,8 @@ bool UpdateGmCommand(const stNotice& notice)
 {
     const auto words = notice.Words<2>();
     if (words && notice.host.pGameUI)
-        notice.host.pGameUI->FireUIEvent(UIE_OnUpdateGMCommandInfo, "%d, %d, %d, %d", LeadingInt((*words)[0]),
-                                         LeadingInt((*words)[1]), 0, 0);
+        notice.host.pGameUI->FireUIEvent(UIE_OnUpdateGMCommandInfo, Unscramble(SCRAMBLED("%d, %d, %d, %d")),
+                                         LeadingInt((*words)[0]), LeadingInt((*words)[1]), 0, 0);
     return true;
 }
 

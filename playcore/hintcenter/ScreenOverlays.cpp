@@ -109,5 +109,5 @@ void CScreenOverlays::DestroyMask()
 
 void CScreenOverlays::AnnounceMask(bool bRuns) const
 {
-    m_Host.pGameUI->FireUIEvent(UIE_OnScreenMaskEffect, "%d", bRuns);
+    m_Host.pGameUI->FireUIEvent(UIE_OnScreenMaskEffect, Unscramble(SCRAMBLED("%d")), bRuns);
 }

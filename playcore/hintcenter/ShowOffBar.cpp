@@ -13,17 +13,24 @@ constexpr int32_t SIZE_OF_CONTENT = 2;
 
 } // namespace
 
+void CShowOffBar::Clear()
+{
+    DestroyEffects();
+    m_Items.clear();
+    m_nGapMs = 0;
+}
+
 void CShowOffBar::Update(int32_t nElapsedMs)
 {
-    if (m_Items.empty() || !m_Host.pGameUI)
+    if (m_Items.empty() || !m_Host.pGameUI || m_bInScript)
         return;
     if (m_nGapMs > 0) {
         m_nGapMs -= nElapsedMs;
         return;
     }
     stShowOffItem& item = m_Items.front();
-    if (!item.bOpened)
-        Open(item);
+    if (!item.bOpened && !Open(item))
+        return;
 
     const int64_t nPixels = ScrolledPixels(item.nElapsedMs);
     const auto mustYield = [&] { return item.nElapsedMs >= item.nDurationMs && m_Items.size() > 1; };
@@ -35,14 +42,25 @@ void CShowOffBar::Update(int32_t nElapsedMs)
         Close();
 }
 
-void CShowOffBar::Open(stShowOffItem& item)
+template <class... TArgs>
+bool CShowOffBar::TellScript(const char* pszFormat, TArgs... args)
+{
+    m_bInScript = true;
+    m_Host.pGameUI->FireUIEvent(UIE_OnOpenShowOffBar, pszFormat, args...);
+    m_bInScript = false;
+    return !m_Items.empty() && m_Items.front().bOpened;
+}
+
+bool CShowOffBar::Open(stShowOffItem& item)
 {
     item.bOpened = true;
-    m_Host.pGameUI->FireUIEvent(UIE_OnOpenShowOffBar, "%d, %d, '%s'", 1, item.nValue, Escaped(item.strText).c_str());
+    if (!TellScript("%d, %d, '%s'", 1, item.nValue, Escaped(item.strText).c_str()))
+        return false;
     if (item.nValue != 0)
         m_anEffects = {StartEffect(10, item.nValue, -1), StartEffect(60, item.nValue, 1)};
     // The script has just put the text in, so only now is its width known.
     item.nWidth = SaturatedInt(GetProperty(m_Host.pGameUI->FindControl(CONTENT_PATH), UIP_SIZE, SIZE_OF_CONTENT));
+    return true;
 }
 
 void CShowOffBar::Scroll(int32_t nPixels) const
@@ -53,7 +71,8 @@ void CShowOffBar::Scroll(int32_t nPixels) const
 
 void CShowOffBar::Close()
 {
-    m_Host.pGameUI->FireUIEvent(UIE_OnOpenShowOffBar, "%d", 0);
+    if (!TellScript("%d", 0))
+        return;
     DestroyEffects();
     m_Items.pop_front();
     m_nGapMs = GAP_MS;

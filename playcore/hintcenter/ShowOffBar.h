@@ -19,18 +19,20 @@ struct stShowOffItem {
 class CShowOffBar {
 public:
     explicit CShowOffBar(const stTipHost& host) : m_Host(host) {}
-    ~CShowOffBar() { DestroyEffects(); }
-    CShowOffBar(const CShowOffBar&) = delete;
-    CShowOffBar& operator=(const CShowOffBar&) = delete;
 
     void Add(stShowOffItem item) { m_Items.push_back(std::move(item)); }
+    /// Drops the entries and their effects without telling the scripts.
+    void Clear();
     int32_t Count() const { return static_cast<int32_t>(m_Items.size()); }
     void Update(int32_t nElapsedMs);
     /// Keeps the effects in the middle of the window; false without the effects module.
     bool Draw(const stDrawItem& place) const;
 
 private:
-    void Open(stShowOffItem& item);
+    /// False when the script has had the banner cleared.
+    template <class... TArgs>
+    bool TellScript(const char* pszFormat, TArgs... args);
+    bool Open(stShowOffItem& item);
     void Scroll(int32_t nPixels) const;
     void Close();
     int32_t StartEffect(int32_t nFamily, int32_t nValue, int32_t nMode) const;
@@ -39,5 +41,6 @@ private:
     const stTipHost& m_Host;
     std::deque<stShowOffItem> m_Items;
     int32_t m_nGapMs = 0;
+    bool m_bInScript = false;
     std::array<int32_t, 2> m_anEffects{NO_EFFECT_HANDLE, NO_EFFECT_HANDLE};
 };

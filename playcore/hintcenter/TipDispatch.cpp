@@ -161,7 +161,7 @@ void CHintCenter::WarnOfAttacker(int32_t nActorId)
     if (!pActor)
         return;
     const auto llGid = static_cast<uint64_t>(pActor->GetGid());
-    ShowTip(0, TIP_ATTACKED_BY_PLAYER, Unscramble(SCRAMBLED("%s %u %u")), pActor->GetName(),
+    ShowTip(0, TIP_ATTACKED_BY_PLAYER, Unscramble(SCRAMBLED("%s %u %u")), OrEmpty(pActor->GetName()).data(),
             static_cast<uint32_t>(llGid), static_cast<uint32_t>(llGid >> 32));
     ShowScreenMask(MASK_ATTACKED);
     m_setShownTargets.insert(nActorId);
@@ -186,7 +186,7 @@ int32_t CHintCenter::Dispatch(int32_t nRow, int32_t nTipId, std::string_view ext
     const stTip tip{*pRecord, nRow, nRouteArg, nBoxArg, m_Params.ExpandTipParams(nRow, text, extra)};
     if (nTipId == TIP_MANY_GAINS) {
         m_bFiveTips = true;
-        m_pTipsReminder->SetMaxShown(5);
+        m_pTipsReminder->SetMaxShown(CMainTips::BURST_SLOTS);
     }
     if (IsMountingRetried(tip.strText))
         return 0;

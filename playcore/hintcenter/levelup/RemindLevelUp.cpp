@@ -70,7 +70,8 @@ int32_t CRemindLevelUp::OnLevelChanged(const stEvent* pEvent)
         return EVENT_CONTINUE;
 
     const int32_t nLowest = nLevel > nLevelBefore ? std::max(GetLevelBucket(nLevelBefore + 1), 1) : INT32_MAX;
-    for (const int32_t nReached : m_vecLevels) {
+    for (size_t i = 0; i < m_vecLevels.size(); ++i) { // by index: a stop during a script empties the list
+        const int32_t nReached = m_vecLevels[i];
         if (nReached >= nLowest && nReached <= nLevel && AddPage(nReached)) {
             m_nCurLevel = nReached;
             m_pGameUI->FireUIEvent(UIE_OnUpdateRemindLevelUp, "%d, %d", 0, 0);
@@ -84,7 +85,8 @@ int32_t CRemindLevelUp::OnLevelChanged(const stEvent* pEvent)
     const bool bFirstPage = nBucketBefore == NO_LEVEL;
     if (!bFirstPage)
         m_pGameUI->FireUIEvent(UIE_OnUpdateRemindLevelUp, "%d, %d", 1, 0);
-    m_pGameUI->FireUIEvent(UIE_OnOpenRemindLevelUp, "%d,%d", bFirstPage, 1);
+    if (m_pGameUI)
+        m_pGameUI->FireUIEvent(UIE_OnOpenRemindLevelUp, "%d,%d", bFirstPage, 1);
     return EVENT_CONTINUE;
 }
 
