@@ -64,6 +64,7 @@ private:
     void OnProgress(const stPackageReport& report);
     void OnFinished(int32_t nPackage);
     void OnPackageAdded(int32_t nPackage);
+    void AnnounceProgress();
     void Finish();
 
     // Telling the server, the player and the next start
@@ -84,7 +85,7 @@ private:
     IGameUI* m_pGameUI = nullptr;
 
     bool m_bStarted = false;
-    bool m_bEnabled = false; ///< never without a missing package
+    bool m_bEnabled = false;
     CPackageList m_Packages;
     std::deque<stMountItem*> m_lstMounted; ///< waiting to become ready, oldest first
     DownloadPorts m_Ports{DEFAULT_PORT, DEFAULT_PORT, DEFAULT_PORT};

@@ -152,12 +152,18 @@ void CClientDownload::CompleteMount()
 
     if (m_Packages.MarkPresent(pItem->nPackage))
         OnPackageAdded(pItem->nPackage);
+    if (m_bEnabled) // the tip's script may have had the module stopped
+        AnnounceProgress();
+    m_pVFile->ReleaseMountItem(pItem);
+}
+
+void CClientDownload::AnnounceProgress()
+{
     if (m_Packages.GetMissing().empty())
         Finish();
     else
         ShowTipsLine();
     SendReadyMaps();
-    m_pVFile->ReleaseMountItem(pItem);
 }
 
 void CClientDownload::OnPackageAdded(int32_t nPackage)
@@ -203,7 +209,7 @@ void CClientDownload::KeepAlive(int32_t nElapsedMs)
 
 void CClientDownload::RequestPackage(int32_t nElapsedMs)
 {
-    if (!m_bEnabled || !m_Worker.IsRunning())
+    if (!m_bEnabled || m_Packages.GetMissing().empty() || !m_Worker.IsRunning())
         return;
 
     if (m_nState == EState::Paused) {

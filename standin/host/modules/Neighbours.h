@@ -9,6 +9,7 @@
 #include "standin/host/modules/Network.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -117,7 +118,8 @@ struct stLoginMgr final : TNeighbour<ILoginMgr> {
 };
 
 struct stHintCenter final : TNeighbour<IHintCenter> {
-    TRecord<std::string> tips; ///< "20503", "53000: text", "20501 row 5: text"
+    TRecord<std::string> tips;   ///< "20503", "53000: text", "20501 row 5: text"
+    std::function<void()> onTip; ///< what a tip's script does
 
     int32_t ShowTipCode(int32_t nTipId) override { return ShowTip(0, nTipId, nullptr); }
     int32_t ShowTip(int32_t nRow, int32_t nTipId, const char* pszFormat, ...) override
@@ -130,6 +132,8 @@ struct stHintCenter final : TNeighbour<IHintCenter> {
             va_end(args);
         }
         tips.Add(std::move(tip));
+        if (onTip)
+            onTip();
         return 1;
     }
     void EnableTips(int32_t bOn) override { Note("EnableTips %d", bOn); }

@@ -12,10 +12,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// Stands still until it is advanced. The worker reads it in every pass, which shows how far that thread has come.
+struct stWatchedClock {
+    void Advance(uint32_t dwMs) { dwNow += dwMs; }
+
+    uint32_t Read()
+    {
+        nWorkerReads += std::this_thread::get_id() != hostThread;
+        return dwNow;
+    }
+
+    const std::thread::id hostThread = std::this_thread::get_id();
+    std::atomic<uint32_t> dwNow = 1'000'000;
+    std::atomic<int> nWorkerReads = 0;
+    platform::TSubstitute<uint32_t()> ticks{platform::Ticks, [this] { return Read(); }};
+};
+
 /// The sockets and the worker are real; the ticks move only when a test says so.
-class Download : public CHostTest {
+class Download : public CRealTimeHostTest {
 protected:
-    Download() { InstallReducedClient(host, "resdl.cfg", nPort); }
+    Download()
+    {
+        host.onTimePassed = [this](int32_t nElapsedMs) { clock.Advance(nElapsedMs); };
+        InstallReducedClient(host, "resdl.cfg", nPort);
+    }
 
     void Start()
     {
@@ -34,11 +54,12 @@ protected:
         return true;
     }
 
-    /// Gives the threads time to do what they should not.
+    /// Gives the threads time to do what they should not: ten passes of the worker, however busy the machine is.
     void Settle()
     {
         const platform::CDeadline pause(60ms);
-        EXPECT_TRUE(Await([&] { return pause.RemainingMs() == 0; }));
+        const int nEnoughReads = bWorkerStopped ? 0 : clock.nWorkerReads + 10;
+        EXPECT_TRUE(Await([&] { return pause.RemainingMs() == 0 && clock.nWorkerReads >= nEnoughReads; }));
     }
 
     /// The next attempt to connect comes after exactly that time. Gives whether it succeeded.
@@ -86,11 +107,11 @@ protected:
                                    [](const CBytes& p) { return ReadLE<int32_t>(p.data()) == 9529; });
     }
 
-    /// Returns once the module has handled the bytes.
-    void Say(const CBytes& bytes)
+    /// Returns once the module has handled the bytes. Those of `last` end the same write.
+    void Say(const CBytes& bytes, const CBytes& last = {})
     {
         const std::string strMark = Format("#%d", ++nMarks);
-        pProcess->Say(CBytes(bytes).Raw(CDownloadProcess::Report(0, 3, 0, 0, strMark)));
+        pProcess->Say(CBytes(bytes).Raw(CDownloadProcess::Report(0, 3, 0, 0, strMark)).Raw(last));
         ASSERT_TRUE(Await([&] { return tipsLine.Text().ends_with(strMark); }));
     }
 
@@ -103,11 +124,13 @@ protected:
 
     void TearDown() override
     {
-        CHostTest::TearDown();
+        CRealTimeHostTest::TearDown();
         EXPECT_TRUE(host.files.mountItems.empty());
         EXPECT_TRUE(ui.functions.empty());
     }
 
+    stWatchedClock clock;
+    bool bWorkerStopped = false;
     const std::string strFolder = platform::WorkingDirectory();
     platform::TSubstitute<std::string()> program{platform::ProgramPath, [this] { return strFolder + "\\orbgame.exe"; }};
     std::unique_ptr<CDownloadProcess> pProcess = std::make_unique<CDownloadProcess>();
@@ -229,7 +252,8 @@ TEST_F(Download, KeepAlivesHoldTheConnectionUntilTheProcessFallsSilent)
     StartHeld();
     for (int i = 0; i < 3; ++i) {
         clock.Advance(50000);
-        Say(CDownloadProcess::Packet(9527, {}));
+        Say({}, CDownloadProcess::Packet(9527, {})); // a bare head, with nothing after it
+        Settle();
     }
     // A length that can never be, after which nothing more is heard.
     pProcess->Say(Hex("37250000 ffffffff").Raw(CDownloadProcess::Report(2, 2)).Fill(40000));
@@ -312,6 +336,34 @@ TEST_F(Download, APackageIsMountedOnceAndReleasedAtTheStop)
     EXPECT_EQ(host.files.mountItems.size(), 1u);
 }
 
+TEST_F(Download, AFrameInsideTheLastTipRequestsNothing)
+{
+    host.hintCenter.onTip = [this] { pDownload->Update(0); };
+    StartHeld();
+    ExpectToFinish();
+}
+
+TEST_F(Download, AStopInsideATipDoesNotTellTheServerThatAllIsThere)
+{
+    StartHeld();
+    host.hintCenter.onTip = [this] { host.Stop(); };
+    pProcess->bHoldsRequests = false;
+    EXPECT_TRUE(Await([&] { return !pDownload->IsDownloadEnabled(); }));
+    EXPECT_EQ(host.net.LastBody(159, 1), Hex("01"));
+}
+
+TEST_F(Download, ItFinishesWithNothingButTheTablesAndTheFiles)
+{
+    for (const std::string& name : host.StandInNames()) {
+        if (name != "ResourceMgr" && name != "VFile")
+            host.LeaveOut(name);
+    }
+    StartHeld();
+    EXPECT_FALSE(pDownload->IsMapReady(21, true));
+    host.Frame(5000);
+    ExpectToFinish();
+}
+
 TEST_F(Download, ASlowDownloadIsMentionedEveryTwoMinutes)
 {
     StartHeld();
@@ -329,9 +381,9 @@ TEST_F(Download, TheWorkerCanBeStoppedAndStartedAgain)
 {
     platform::WriteWholeFile("#trc#80917", "");
     StartHeld();
-    pDownload->Command(1, 0);
+    bWorkerStopped = pDownload->Command(1, 0);
     EXPECT_FALSE(IsAnythingRequested());
-    pDownload->Command(2, 0);
+    bWorkerStopped = !pDownload->Command(2, 0);
     EXPECT_TRUE(AttemptAfter(12000));
     ExpectToFinish();
 
