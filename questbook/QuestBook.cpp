@@ -3,7 +3,10 @@
 #include "questbook/QuestBook.h"
 
 #include "kernel/Lua.h"
+#include "questbook/panels/Binding.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Counter.h"
+#include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskActor.h"
 #include "questbook/tasks/TaskEffects.h"
 #include "questbook/tasks/TaskGuide.h"
@@ -18,6 +21,19 @@
 namespace {
 
 constexpr int32_t LOADING_STAGE_MODULES = 1;
+constexpr const char* OPTION_CONTROL = SCRAMBLED("UI.gameui.npcdlg.option%d");
+
+/// The scripts count the dialog's options from 0, and their controls from 1.
+int PickDialogOption(CTaskUILogic& ui, lua_State* L)
+{
+    const std::string strPath = Format(Unscramble(OPTION_CONTROL), ClampedInt32(int64_t{LuaInt(L, 1)} + 1));
+    if (IControl* pOption = ui.book.Host().FindControl(strPath.c_str())) {
+        stUiAttr label(UIP_TEXT, -1.0);
+        pOption->GetAttr(&label);
+        ui.strPickedOption = label.strValue;
+    }
+    return 0;
+}
 
 int HideHintAnimation(lua_State*)
 {
@@ -27,6 +43,7 @@ int HideHintAnimation(lua_State*)
 }
 
 constexpr stLuaFunction MODULE_FUNCTIONS[] = {
+    {SCRAMBLED("lua_PickTaskDialogOption"), PartFunction<PickDialogOption>},
     {SCRAMBLED("lua_HideTaskHintAnimation"), HideHintAnimation},
 };
 
@@ -46,6 +63,8 @@ void CQuestBook::CreateParts()
 {
     m_pNetLogic = std::make_unique<CTaskNetworkLogic>(*this);
     m_pResMgr = std::make_unique<CTaskResMgr>(*this);
+    m_pUILogic.reset(); // a singleton: the old one must be gone before the new one is made
+    m_pUILogic = std::make_unique<CTaskUILogic>(*this);
     m_pTaskActor = std::make_unique<CTaskActor>(*this);
     m_pTaskScript = std::make_unique<CTaskScript>(m_Host);
     m_pTaskMgr = std::make_unique<CTaskMgr>(*this);
@@ -71,6 +90,7 @@ int32_t CQuestBook::OnModuleInit(const stEvent*)
     m_bRunning = true;
 
     m_pResMgr->LoadTaskTables();
+    m_pUILogic->Init(GetId());
     m_pNetLogic->SendFullStateRequest();
     RegisterLuaFunctions<MODULE_FUNCTIONS>(m_Host.pGameUI, GetId());
     m_pItems->IndexCollectedItems();
@@ -87,6 +107,7 @@ int32_t CQuestBook::OnModuleStop(const stEvent*)
     m_bRunning = false;
     if (m_Host.pGameUI)
         m_Host.pGameUI->UnregisterAll(GetId());
+    m_pUILogic->Stop();
     m_pResMgr->DropTaskTables();
     m_pTaskActor->ForgetAll();
     m_pHints->ReleaseAnimation();
@@ -102,9 +123,11 @@ int32_t CQuestBook::Update(int32_t nElapsedMs)
     m_pEffects->UpdateSpeech(nElapsedMs);
     m_pEffects->UpdateActions(nElapsedMs);
     m_pTaskActor->UpdateTaskActors(nElapsedMs);
+    m_pUILogic->chapters.Update(nElapsedMs);
     m_fAreaCheckMs += static_cast<float>(nElapsedMs);
     m_pEffects->CheckFollow();
     m_pHints->Update(nElapsedMs);
     m_pTaskMgr->TickTasks();
+    m_pUILogic->royalCards.CheckRoyalDayChange();
     return 0;
 }

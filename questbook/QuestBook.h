@@ -16,6 +16,7 @@ class CTaskItems;
 class CTaskNetworkLogic;
 class CTaskResMgr;
 class CTaskScript;
+class CTaskUILogic;
 class CTutorialMarkers;
 
 /// The task module: it builds the task system's parts, routes events to them, and answers the host's questions.
@@ -37,6 +38,7 @@ public:
     CTaskNetworkLogic& NetLogic() const { return *m_pNetLogic; }
     CTaskMgr& TaskMgr() const { return *m_pTaskMgr; }
     CCounterMgr& CounterMgr() const { return *m_pCounterMgr; }
+    CTaskUILogic& UILogic() const { return *m_pUILogic; }
     CTaskActor& TaskActor() const { return *m_pTaskActor; }
     CTaskScript& TaskScript() const { return *m_pTaskScript; }
     CTaskEffects& Effects() const { return *m_pEffects; }
@@ -109,6 +111,10 @@ private:
     int32_t OnMapChange(const stEvent* pEvent);
     int32_t OnEnterWorld(const stEvent* pEvent);
     int32_t OnNotice(const stEvent* pEvent);
+    int32_t OnActivityInfo(const stEvent* pEvent);
+    int32_t OnActivityMessage(const stEvent* pEvent);
+    int32_t OnZoneJumpMessage(const stEvent* pEvent);
+    int32_t OnZoneChange(const stEvent* pEvent);
 
     // The player's commands
     int32_t OnAcceptRequest(const stEvent* pEvent);
@@ -140,6 +146,7 @@ private:
     stTaskHost m_Host;
     std::unique_ptr<CTaskNetworkLogic> m_pNetLogic;
     std::unique_ptr<CTaskResMgr> m_pResMgr;
+    std::unique_ptr<CTaskUILogic> m_pUILogic;
     std::unique_ptr<CTaskActor> m_pTaskActor;
     std::unique_ptr<CTaskScript> m_pTaskScript;
     std::unique_ptr<CTaskMgr> m_pTaskMgr;

@@ -2,6 +2,7 @@
 
 #include "host/IAutoNavi.h"
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/TaskItems.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
 #include "questbook/tasks/TaskTips.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int32_t MIN_PRACTICE_TEAM = 3;
-constexpr int32_t BOX_AFTER_ACCEPT = 22;
 constexpr size_t MAX_BOX_TEXT_BYTES = 1279;
 
 /// What EV_NAVI_ENDED says the way led to.
@@ -101,15 +101,17 @@ int32_t CQuestBook::OnNaviStarted(const stEvent* pEvent)
     auto* pNavi = FindModule<IAutoNavi>();
     if (!pNavi || !FindModule<IResourceMgr>() || !FindModule<IGameUI>() || !FindModule<IActorMgr>())
         return EVENT_HANDLED;
-    pNavi->FindPath(pEvent->nParam[0], pEvent->nParam[1], pEvent->nParam[2], pEvent->nParam[3], true);
-    m_Host.FireUIEvent(UIE_UpdateTaskTraceContiNextList);
+    const auto& anParams = pEvent->nParam;
+    if (const stNaviPath* pPath = pNavi->FindPath(anParams[0], anParams[1], anParams[2], anParams[3], true))
+        m_pUILogic->traceHeader.SetDestination(*pPath, IntParam(pEvent, 0));
+    m_pUILogic->traceHeader.Switch(true);
     return EVENT_CONTINUE;
 }
 
 /// On arrival the player talks to the NPC, or attacks the nearest of the monsters, that the link named.
 int32_t CQuestBook::OnNaviEnded(const stEvent* pEvent)
 {
-    m_Host.FireUIEvent(UIE_UpdateTaskTraceContiNextList);
+    m_pUILogic->traceHeader.Switch(false);
     const int32_t nGoal = IntParam(pEvent, 2);
     const int32_t nId = IntParam(pEvent, 3);
     if (nId == 0)

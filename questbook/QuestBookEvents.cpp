@@ -3,6 +3,7 @@
 #include "kernel/Wire.h"
 #include "modules/Send.h"
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/ActorMessages.h"
 #include "questbook/tasks/TaskActor.h"
 #include "questbook/tasks/TaskGuide.h"
@@ -42,9 +43,9 @@ CQuestBook::EventMap CQuestBook::GetClassEventMap()
         {EVC_NETMSG, MSG_ACTOR_APPEARS, &CQuestBook::OnActorAppears},
         {EVC_ACTOR, EV_ACTOR_LEFT, &CQuestBook::OnActorLeft},
         {EVC_NETMSG, MSG_TASK, &CQuestBook::OnTaskMessage},
-        {EVC_NETMSG, MSG_ROLE_OPERATION, &CQuestBook::OnIgnoredEvent},
+        {EVC_NETMSG, MSG_ROLE_OPERATION, &CQuestBook::OnActivityInfo},
         {EVC_NETMSG, MSG_CHANGE_MAP, &CQuestBook::OnMapChange},
-        {EVC_NETMSG, MSG_ZONE_JUMP, &CQuestBook::OnIgnoredEvent},
+        {EVC_NETMSG, MSG_ZONE_JUMP, &CQuestBook::OnZoneJumpMessage},
         {EVC_ACTOR, EV_ACTOR_LEVEL_CHANGED, &CQuestBook::OnLevelChanged},
         {EVC_ACTOR, EV_ACTOR_LIFE_CHANGED, &CQuestBook::OnLifeChanged},
         {EVC_ACTOR, EV_ACTOR_EXPERIENCE_CHANGED, &CQuestBook::OnIgnoredEvent},
@@ -70,9 +71,9 @@ CQuestBook::EventMap CQuestBook::GetClassEventMap()
         {EVC_ITEM, EV_ITEM_USE, &CQuestBook::OnUseItem},
         {EVC_TASK, EV_TASK_ACCEPT_BY_ID, &CQuestBook::OnAcceptById},
         {EVC_ITEM, EV_ITEM_PROFILE_CHANGED, &CQuestBook::OnProfileChanged},
-        {EVC_NETMSG, MSG_ACTIVITY, &CQuestBook::OnIgnoredEvent},
-        {EVC_LOGIN, EV_LOGIN_ZONE_RETURN, &CQuestBook::OnIgnoredEvent},
-        {EVC_LOGIN, EV_LOGIN_ZONE_JUMP, &CQuestBook::OnIgnoredEvent},
+        {EVC_NETMSG, MSG_ACTIVITY, &CQuestBook::OnActivityMessage},
+        {EVC_LOGIN, EV_LOGIN_ZONE_RETURN, &CQuestBook::OnZoneChange},
+        {EVC_LOGIN, EV_LOGIN_ZONE_JUMP, &CQuestBook::OnZoneChange},
     };
     return {ROWS};
 }
@@ -96,6 +97,7 @@ int32_t CQuestBook::OnTaskMessage(const stEvent* pEvent)
         PostEvent(EVC_TASK, EV_TASK_GOAL_DONE);
     else if (pReply->head.nType == TASK_OP_REMOVE)
         PostEvent(EVC_TASK, EV_TASK_REMOVED);
+    m_pUILogic->royalCards.OnRoyalTaskReply(*pReply);
     return EVENT_CONTINUE;
 }
 
@@ -116,6 +118,7 @@ int32_t CQuestBook::OnEnterWorld(const stEvent*)
 {
     if (m_Host.pLoginMgr && m_Host.pLoginMgr->GetEnterCount() == 0)
         m_Host.FireUIEvent(UIE_OnOpenTaskTraceList, "%d", 1);
+    m_pUILogic->royalCards.OnRoyalEnterWorld();
     return EVENT_CONTINUE;
 }
 
@@ -127,6 +130,38 @@ int32_t CQuestBook::OnNotice(const stEvent* pEvent)
     if (pNotice->nTipId == stBorderNotice::BORDER_OPENS || pNotice->nTipId == stBorderNotice::BORDER_CLOSES)
         m_pTaskMgr->EnableBorderTasks(pNotice->nTipId == stBorderNotice::BORDER_OPENS);
     return EVENT_CONTINUE;
+}
+
+int32_t CQuestBook::OnActivityInfo(const stEvent* pEvent)
+{
+    if (const auto* pReply = BodyOf<stActivityInfoReply>(pEvent))
+        m_pUILogic->activityList.OnActivityInfo(*pReply);
+    return EVENT_CONTINUE;
+}
+
+int32_t CQuestBook::OnActivityMessage(const stEvent* pEvent)
+{
+    const auto* pReply = BodyOf<stActivityReply>(pEvent);
+    if (!pReply || pReply->nResult != 0)
+        return EVENT_CONTINUE;
+    if (pReply->nKind == ACTIVITY_VALUES)
+        m_pUILogic->valAct.OnValActReply(pReply->values);
+    else if (pReply->nKind == ACTIVITY_ROYAL_CARDS)
+        m_pUILogic->royalCards.OnRoyalReply(pReply->royal);
+    else if (pReply->nKind == ACTIVITY_LEVEL_ACCE)
+        m_pUILogic->levelAcce.OnLevelAcceReply(pReply->levelAcce);
+    return EVENT_CONTINUE;
+}
+
+int32_t CQuestBook::OnZoneJumpMessage(const stEvent*)
+{
+    m_pUILogic->royalCards.ResetActivityListDialog();
+    return EVENT_CONTINUE;
+}
+
+int32_t CQuestBook::OnZoneChange(const stEvent* pEvent)
+{
+    return pEvent->nParam[0] != 0 ? OnZoneJumpMessage(pEvent) : EVENT_CONTINUE;
 }
 
 // What happens to the player
@@ -145,6 +180,8 @@ int32_t CQuestBook::OnLevelChanged(const stEvent* pEvent)
     m_Host.FireUIEvent(UIE_OnOpenTipsBtn, "%d,%d", TIPS_BUTTON_LEVEL, 0);
     if (bFirstLevel && nLevel == 1)
         m_pGuide->ShowFirstPointer();
+    if (bFirstLevel && m_Host.pGuide)
+        m_pUILogic->traceHeader.Switch(m_pUILogic->traceHeader.IsOn()); // for its wording to follow
     ShowLevelObjectiveTips(nLevel);
     m_pTaskMgr->RefreshOpenTasks();
     m_Host.FireUIEvent(UIE_OnActivityLevelUp, "%d", nLevel);

@@ -5,6 +5,7 @@
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
 #include "questbook/tasks/TaskTips.h"
+#include "questbook/texts/RingNumber.h"
 #include "questbook/texts/TaskResMgr.h"
 
 namespace {
@@ -13,10 +14,6 @@ constexpr const char* LEVEL_TIP = SCRAMBLED("%s %d %d");
 constexpr const char* GRADE_TIP = SCRAMBLED("%s %s %s");
 constexpr const char* NOTHING_TO_SAY = SCRAMBLED("你来了，此事我已知晓。");
 constexpr const char* RING_TITLE = SCRAMBLED("家族任务第%s环");
-constexpr const char* RING_NUMERALS[] = {
-    SCRAMBLED("零"), SCRAMBLED("一"), SCRAMBLED("二"), SCRAMBLED("三"), SCRAMBLED("四"), SCRAMBLED("五"),
-    SCRAMBLED("六"), SCRAMBLED("七"), SCRAMBLED("八"), SCRAMBLED("九"), SCRAMBLED("十"),
-};
 
 constexpr size_t MAX_GRADE_NAME_BYTES = 23;
 /// The grade that marks a variant in which the player only talks to someone.
@@ -60,9 +57,9 @@ std::optional<std::string> TalkTitle(const CTask& task)
 {
     if (task.GetType() != TASK_TYPE_FAMILY)
         return task.GetName();
-    if (task.GetRingIndex() < 0 || task.GetRingIndex() >= std::ssize(RING_NUMERALS))
+    if (task.GetRingIndex() < 0 || task.GetRingIndex() > LAST_RING_NUMERAL)
         return std::nullopt;
-    return Format(Unscramble(RING_TITLE), Unscramble(RING_NUMERALS[task.GetRingIndex()]));
+    return Format(Unscramble(RING_TITLE), FormatRingNumber(task.GetRingIndex()).c_str());
 }
 
 std::string TalkText(const CTaskResMgr& resMgr, const CTask& task)

@@ -2,6 +2,7 @@
 
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskActor.h"
 #include "questbook/tasks/TaskEffects.h"
@@ -215,15 +216,15 @@ void CQuestBook::GetUserValue(stUserValue* pValue)
 
 int32_t CQuestBook::GetUILogicFlags()
 {
-    return 0;
+    return m_pUILogic->chapters.IsShown();
 }
 
-bool CQuestBook::QueryActivityList(int32_t, stActivityRow*, bool)
+bool CQuestBook::QueryActivityList(int32_t nActivityKey, stActivityRow* pRow, bool bCheckLevel)
 {
-    return false;
+    return m_pUILogic->activityList.IsActivityOpen(nActivityKey, pRow, bCheckLevel);
 }
 
-bool CQuestBook::UILogicCall(int32_t, const char*, int32_t)
+bool CQuestBook::UILogicCall(int32_t nItemId, const char* pszName, int32_t nObjectiveId)
 {
-    return false;
+    return m_pUILogic->handInSlots.IsNeeded(nItemId, OrEmpty(pszName), nObjectiveId);
 }

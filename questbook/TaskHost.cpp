@@ -8,14 +8,6 @@ constexpr const char* LOG_SOURCE = ".\\QuestBook";
 constexpr int32_t LINE_NO_DEVICE = 558;
 constexpr int32_t LINE_MODULE_MISSING = 565;
 
-/// True when every one of them was found.
-template <class... I>
-bool FindAll(IKernel* pKernel, I*&... pModules)
-{
-    ((pModules = FindModule<I>(pKernel)), ...);
-    return (pModules && ...);
-}
-
 } // namespace
 
 void stTaskHost::LookUp(IKernel* pKernel)
@@ -40,4 +32,17 @@ bool stTaskHost::PlayerLeadsTeam() const
 void stTaskHost::ShowNameTip(int32_t nTipId, std::string_view name) const
 {
     ShowTaskTip(nTipId, Unscramble(SCRAMBLED("%s")), std::string(name).c_str());
+}
+
+void stTaskHost::ShowFreeTip(const char* pszText) const
+{
+    if (pHintCenter)
+        pHintCenter->ShowTip(0, TIP_FREE_TEXT, "%s", pszText);
+}
+
+void stTaskHost::CloseSubmitDialog(int32_t nTaskId) const
+{
+    constexpr int32_t CLOSE = 0;
+    constexpr int32_t SUBMIT_PAGE = 3;
+    FireUIEvent(UIE_OnOpenNpcDlg, Unscramble(SCRAMBLED("%d,%d,%d")), CLOSE, SUBMIT_PAGE, nTaskId);
 }

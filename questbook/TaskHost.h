@@ -26,6 +26,8 @@
 
 /// The row of the tip centre's parameters that the task tips use.
 constexpr int32_t TASK_TIP_ROW = 5;
+/// The kind of the message box that some tasks open when they are accepted.
+constexpr int32_t BOX_AFTER_ACCEPT = 22;
 
 /// The modules that the task system works with. Any may be null, and all are outside start-up and stop; the helpers
 /// then do nothing.
@@ -106,4 +108,6 @@ struct stTaskHost {
 
     /// A task tip with one text to fill in.
     void ShowNameTip(int32_t nTipId, std::string_view name) const;
+    void ShowFreeTip(const char* pszText) const;
+    void CloseSubmitDialog(int32_t nTaskId) const;
 };

@@ -31,6 +31,14 @@ I* FindModule(IKernel* pHost, const char* pszName = I::ModuleName())
     return FindModule<I>(ModuleMgrOf(pHost), pszName);
 }
 
+/// Looks each of them up. True when none is missing.
+template <class... I>
+bool FindAll(IKernel* pHost, I*&... pModules)
+{
+    ((pModules = FindModule<I>(pHost)), ...);
+    return (pModules && ...);
+}
+
 inline bool IsInState(IKernel* pHost, const char* pszState)
 {
     IModuleMgr* pMgr = ModuleMgrOf(pHost);

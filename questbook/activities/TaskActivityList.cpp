@@ -11,8 +11,8 @@ namespace {
 constexpr const char* ACTIVITY_TABLE = "ResBin\\pdt\\kr3_act_list_desc.bin";
 constexpr const char* PROGRESS_TABLE = SCRAMBLED("ResBin\\pdt\\kr3_act_progress_desc.bin");
 constexpr const char* IMAGE_PATHS[] = {
-    SCRAMBLED("res/uires/questbook/activity/open.gsa"),   SCRAMBLED("res/uires/questbook/activity/coming.gsa"),
-    SCRAMBLED("res/uires/questbook/activity/over.gsa"),   SCRAMBLED("res/uires/questbook/activity/selected.gsa"),
+    SCRAMBLED("res/uires/questbook/activity/open.gsa"), SCRAMBLED("res/uires/questbook/activity/coming.gsa"),
+    SCRAMBLED("res/uires/questbook/activity/over.gsa"), SCRAMBLED("res/uires/questbook/activity/selected.gsa"),
     SCRAMBLED("res/uires/questbook/activity/star.gsa"),
 };
 
@@ -214,8 +214,8 @@ void CTaskActivityList::CheckActivityStarts()
     const int32_t nLast = std::exchange(m_nLastCheck, TimeOfDay(now)).value_or(TimeOfDay(now));
     ForEachActivity([&](const stActivityRow& row) {
         if ((nLast < row.nStart || nLast > row.nEnd) && IsOpenNow(row, now))
-            m_Book.PostEvent(EVC_TASK, nLast < row.nStart ? EV_TASK_ACTIVITY_OPENED : EV_TASK_ACTIVITY_REOPENED, row.nId,
-                             row.nKey);
+            m_Book.PostEvent(EVC_TASK, nLast < row.nStart ? EV_TASK_ACTIVITY_OPENED : EV_TASK_ACTIVITY_REOPENED,
+                             row.nId, row.nKey);
     });
 }
 

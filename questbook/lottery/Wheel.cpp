@@ -74,7 +74,8 @@ double CWheel::GetWheelPosition(const stMotion& motion, uint32_t nNow) const
 /// Once the ring has slowed to a halt, it must not stand between two slots.
 void CWheel::Move(uint32_t nNow)
 {
-    m_nPointerCounter = static_cast<int32_t>(GetWheelPosition({POINTER_RAMP_MS, POINTER_SPEED, POINTER_END_SPEED}, nNow));
+    m_nPointerCounter =
+        static_cast<int32_t>(GetWheelPosition({POINTER_RAMP_MS, POINTER_SPEED, POINTER_END_SPEED}, nNow));
     m_nBackCounter = static_cast<int32_t>(GetWheelPosition({BACK_RAMP_MS, BACK_SPEED, 0}, nNow));
     if (StopAskedLongerThan(BACK_RAMP_MS, nNow) && m_nBackCounter % FRAMES_PER_SLOT != 0)
         m_nBackCounter = (BackFrame() + 1) % m_nBackFrames;
@@ -85,7 +86,8 @@ int32_t CWheel::FindTarget() const
 {
     const int32_t nPrizeBeforeTop = Modulo(m_nBackCounter - *m_nResultFrame, m_nBackFrames);
     const int32_t nLeftOfRound = m_nPointerFrames - PointerFrame() - 1;
-    return m_nPointerCounter + nLeftOfRound - nPrizeBeforeTop + (nPrizeBeforeTop >= nLeftOfRound ? m_nPointerFrames : 0);
+    return m_nPointerCounter + nLeftOfRound - nPrizeBeforeTop +
+           (nPrizeBeforeTop >= nLeftOfRound ? m_nPointerFrames : 0);
 }
 
 void CWheel::ComeToRest()

@@ -55,7 +55,8 @@ const stLayout& LayoutFor(const stTaskHost& host)
 
 uint32_t FadingWhite(int32_t nElapsedMs, int32_t nFadesAt, int32_t nEndsAt)
 {
-    return WithAlpha(COLOUR_WHITE, std::min(OPAQUE_ALPHA, (nEndsAt - nElapsedMs) * OPAQUE_ALPHA / (nEndsAt - nFadesAt)));
+    return WithAlpha(COLOUR_WHITE,
+                     std::min(OPAQUE_ALPHA, (nEndsAt - nElapsedMs) * OPAQUE_ALPHA / (nEndsAt - nFadesAt)));
 }
 
 void DrawTinted(IImage& image, stPoint at, stPoint offset, uint32_t dwColour)

@@ -176,7 +176,8 @@ struct stWording {
     std::string Thanks() const
     {
         const bool bVariant = task.UsesServerDesc() && resMgr.FindServerTextRow(task.GetServerValue());
-        return Paragraph(bVariant ? ServerTextOf(book, task, COLUMN_SUBMIT) : TextOr(OrEmpty(texts.pszSubmit), NO_THANKS),
+        return Paragraph(bVariant ? ServerTextOf(book, task, COLUMN_SUBMIT)
+                                  : TextOr(OrEmpty(texts.pszSubmit), NO_THANKS),
                          ETextStyle::Highlight);
     }
 };
@@ -200,7 +201,8 @@ void PushTaskDetail(lua_State* L, CQuestBook& book, const CTask& task, int32_t n
         .Set(SCRAMBLED("szTitle"), wording.Title())
         .Set(SCRAMBLED("szAcceptNpc"), wording.Npc(wording.row.nAcceptNpcId))
         .Set(SCRAMBLED("szSubmitNpc"), wording.Npc(wording.row.nSubmitNpcId))
-        .Set(SCRAMBLED("bCanFinishAtOnce"), task.GetType() == TASK_TYPE_TERRITORY && task.GetState() == TASK_IN_PROGRESS)
+        .Set(SCRAMBLED("bCanFinishAtOnce"),
+             task.GetType() == TASK_TYPE_TERRITORY && task.GetState() == TASK_IN_PROGRESS)
         .Set(SCRAMBLED("nTaskId"), task.GetId())
         .Set(SCRAMBLED("szRing"), wording.Ring())
         .Set(SCRAMBLED("szTimeLeft"), wording.TimeLeft())

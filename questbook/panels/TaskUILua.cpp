@@ -171,7 +171,8 @@ int PlayTaskEffect(CTaskUILogic& ui, lua_State*)
     IAvatar* pAvatar = host.Player() ? host.Player()->GetAvatar() : nullptr;
     if (!pAvatar || !host.pEffects || !host.pScene)
         return 0;
-    IEffect* pEffect = host.pEffects->CreateEffect(Unscramble(TASK_EFFECT), nullptr, EFFECT_ONCE, 0, 0, EFFECT_PRIORITY);
+    IEffect* pEffect =
+        host.pEffects->CreateEffect(Unscramble(TASK_EFFECT), nullptr, EFFECT_ONCE, 0, 0, EFFECT_PRIORITY);
     if (pEffect && host.pScene->Attach(pEffect, pAvatar->GetNode(AVATAR_NODE_BODY)) == NO_EFFECT_HANDLE)
         pEffect->Release();
     return 0;

@@ -1,6 +1,7 @@
 #include "questbook/tasks/TaskEffects.h"
 
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskActor.h"
 #include "questbook/tasks/TaskGuide.h"
@@ -72,6 +73,7 @@ void CTaskEffects::PlayAcceptEffects(const CTask& task)
     const stTaskDescRow& row = *task.GetDesc();
     PlayScene(row.aAcceptSpeech, row.acceptAction);
     m_Book.TaskActor().AddTaskActor(row.acceptSpawn);
+    m_Book.UILogic().chapters.ShowForTask(EChapterScreen::Opening, row.nId);
     if (row.nType == TASK_TYPE_PRACTICE)
         FollowLeader();
     m_Book.PostEvent(EVC_TASK, EV_TASK_ACCEPT_EFFECTS_DONE, task.GetId());
@@ -84,6 +86,7 @@ void CTaskEffects::PlaySubmitEffects(const CTask& task)
     m_Book.TaskActor().AddTaskActor(row.submitSpawn);
     if (!bScenePlays) // a dialog would cover it
         OfferFollowUp(m_Book, task);
+    m_Book.UILogic().chapters.ShowForTask(EChapterScreen::Closing, row.nId);
     if (row.nId == TUTORIAL_FIRST_TALK)
         m_Book.Guide().GuideStep(TUTORIAL_FIRST_TALK);
     if (row.FinishesGroup())

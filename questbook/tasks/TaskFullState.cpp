@@ -2,6 +2,7 @@
 
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Counter.h"
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
@@ -10,6 +11,8 @@
 /// What is done and what is running come before the activation, which works out from them what is available.
 void CTaskNetworkLogic::OnFullState(const stFullState& state)
 {
+    if (state.nBlockCount > 0)
+        m_Book.UILogic().lists.SelectTask(state.aBlocks[0].nTaskId);
     ApplyCounters(state);
     m_Book.TaskMgr().NoteServerDate();
     ApplyDoneBits(state);

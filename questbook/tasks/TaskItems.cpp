@@ -3,7 +3,9 @@
 #include "host/IItemMarks.h"
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Prerequisites.h"
+#include "questbook/tasks/TaskHints.h"
 #include "questbook/tasks/TaskTips.h"
 
 namespace {
@@ -151,5 +153,9 @@ bool CTaskItems::UseTaskItem(IItem& item, int32_t nContainer, int32_t nSlot)
     }
     if (pInfo->nUseMode == TASK_ITEM_USED_AT_ONCE && host.pItems)
         host.pItems->UseItem(nContainer, nSlot, 0);
+    if (pInfo->nUseMode == TASK_ITEM_ASKS_FIRST) {
+        if (const stActivityRow* pActivity = m_Book.UILogic().activityList.FindActivity(pTask->GetId()))
+            m_Book.Hints().ShowHint(TextOf(pActivity->szHint), nSlot);
+    }
     return pInfo->nUseMode == TASK_ITEM_USED_AT_ONCE || pInfo->nUseMode == TASK_ITEM_ASKS_FIRST;
 }

@@ -1,6 +1,7 @@
 // What the passing of time does to the tasks.
 
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Counter.h"
 #include "questbook/tasks/TaskKinds.h"
 
@@ -9,6 +10,7 @@ namespace {
 // In frames.
 constexpr int32_t TICK_WRAP = 7200;
 constexpr int32_t TIMER_PERIOD = 20;
+constexpr int32_t ACTIVITY_PERIOD = 1200;
 constexpr int32_t WINDOW_PERIOD = 3600;
 
 /// The client rolls over early, so that the new day's tasks are offered when the server's midnight comes.
@@ -24,6 +26,8 @@ void CTaskMgr::TickTasks()
         return;
     TickTimers();
     CheckDayRollover();
+    if (m_nTick % ACTIVITY_PERIOD == 0)
+        m_Book.UILogic().activityList.CheckActivityStarts();
 }
 
 void CTaskMgr::TickTimers()

@@ -2,6 +2,7 @@
 
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
+#include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskEffects.h"
 #include "questbook/tasks/TaskGuide.h"
@@ -121,6 +122,7 @@ void CTaskNetworkLogic::OnRefused(const stTaskMsgHead& head)
 void CTaskNetworkLogic::OnAccepted(const stTaskMsgHead& head, const stAcceptPayload& payload)
 {
     const int32_t nTaskId = head.nTaskId;
+    m_Book.UILogic().lists.SelectTask(nTaskId);
     const CTask* pTask = m_Book.FindTask(nTaskId);
     if (!pTask)
         return;
@@ -167,7 +169,7 @@ void CTaskNetworkLogic::SayAcceptLine(const stTaskDescRow& row, const stTaskBloc
 
 void CTaskNetworkLogic::OpenTraceList() const
 {
-    if (m_Book.GetActiveTaskCount() > 0)
+    if (m_Book.GetActiveTaskCount() > 0 && m_Book.UILogic().bOpenTraceOnAccept)
         m_Host.FireUIEvent(UIE_OnOpenTaskTraceList, Unscramble(SCRAMBLED("%d")), 1);
 }
 
@@ -176,6 +178,8 @@ void CTaskNetworkLogic::ContinueDialog(const CTask& task) const
 {
     if (task.UsesServerDesc() && !IsAnyOf(task.GetType(), {TASK_TYPE_SCROLL, TASK_TYPE_GUILD, TASK_TYPE_ROYAL}))
         m_Host.FireUIEvent(UIE_OnOpenNpcDlg, Unscramble(SCRAMBLED("%d,%d,%d")), 1, 1, task.GetId());
+    else if (task.GetType() != TASK_TYPE_GUIDE && (task.GetType() != TASK_TYPE_PRACTICE || m_Host.PlayerLeadsTeam()))
+        m_Book.UILogic().CheckNpc();
 }
 
 // Submitted and given up
@@ -185,6 +189,7 @@ void CTaskNetworkLogic::OnSubmitted(const stTaskMsgHead& head)
     if (head.nResult != 0)
         return m_Host.ShowTipCode(head.nResult);
     const int32_t nTaskId = head.nTaskId;
+    m_Book.UILogic().lists.SelectTask(nTaskId);
     CTask* pTask = m_Book.FindTask(nTaskId);
     if (!pTask)
         return m_Book.LogLine(LOG_LEVEL_DEBUG, LOG_SOURCE, LINE_UNKNOWN_SUBMIT, Unscramble(LOG_UNKNOWN_SUBMIT),
@@ -196,21 +201,26 @@ void CTaskNetworkLogic::OnSubmitted(const stTaskMsgHead& head)
     m_Book.PostEvent(EVC_TASK, EV_TASK_SUBMITTED);
 
     pTask->OnSubmitted();
+    m_Book.UILogic().Refresh();
     m_Book.Effects().PlaySubmitEffects(*pTask);
     m_Book.TaskScript().OnScriptTaskFinished(nTaskId);
     if (nTaskId == TUTORIAL_FIRST_TALK)
         m_Book.Markers().Refresh();
+    if (pTask->GetType() != TASK_TYPE_GUIDE)
+        m_Book.UILogic().CheckNpc();
     m_Book.Hints().ShowSubmitHint(nTaskId);
 }
 
 void CTaskNetworkLogic::OnRemoved(int32_t nTaskId)
 {
+    m_Book.UILogic().lists.SelectTask(0);
     CTask* pTask = m_Book.FindTask(nTaskId);
     if (!pTask)
         return;
     pTask->OnGivenUp();
     const stServerVariantRow* pRoyal = RoyalVariantOf(*pTask);
     m_Host.ShowNameTip(TIP_TASK_GIVEN_UP, pRoyal ? TextOf(pRoyal->szTitle) : m_Book.ResMgr().GetTaskName(nTaskId));
+    m_Book.UILogic().Refresh();
     m_Book.TaskScript().OnScriptTaskRemoved(nTaskId);
     if (nTaskId == TUTORIAL_FIRST_TALK) {
         m_Book.Markers().Refresh();
@@ -223,6 +233,7 @@ void CTaskNetworkLogic::OnRemoved(int32_t nTaskId)
 
 void CTaskNetworkLogic::OnGoal(int32_t nTaskId, const stGoalPayload& goal)
 {
+    m_Book.UILogic().lists.SelectTask(nTaskId);
     CTask* pTask = m_Book.FindTask(nTaskId);
     if (!pTask)
         return;
@@ -237,6 +248,7 @@ void CTaskNetworkLogic::OnGoal(int32_t nTaskId, const stGoalPayload& goal)
 
     if (goal.nChange == GOAL_ALL_DONE && !bWasComplete && nTaskId == TUTORIAL_FIRST_TALK)
         m_Book.Markers().RefreshForBeginner();
+    m_Book.UILogic().Refresh();
 }
 
 void CTaskNetworkLogic::OnObjectivesDone(CTask& task, int32_t nIndex)

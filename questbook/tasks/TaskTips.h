@@ -12,6 +12,7 @@ enum ETaskTip : int32_t {
     TIP_TASK_PROGRESS = 20506, ///< what, how far, how far it must get
     TIP_TASK_UNAVAILABLE = 20524,
     TIP_WRONG_ITEM = 20568,
+    TIP_CHOOSE_A_REWARD = 20569,
     TIP_TEAM_TOO_SMALL = 20576,
     TIP_NOT_IN_TEAM = 20582,
     TIP_RUN_LIMIT = 30501,

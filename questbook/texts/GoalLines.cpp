@@ -29,10 +29,10 @@ struct stActivityGoal {
 };
 
 constexpr stActivityGoal ACTIVITY_GOALS[] = {
-    {0, {}, SCRAMBLED("参加任意活动")},    {10, 20, SCRAMBLED("赢得一场比武")},  {10, 21, SCRAMBLED("连胜三场比武")},
-    {10, 22, SCRAMBLED("夺得比武头名")},   {10, {}, SCRAMBLED("参加比武大会")},  {20, 10, SCRAMBLED("在战场上击败敌人")},
-    {20, 11, SCRAMBLED("夺取战场旗帜")},   {20, 12, SCRAMBLED("赢得一场战役")},  {20, {}, SCRAMBLED("参加战场")},
-    {2, 30, SCRAMBLED("完成一次答题")},    {2, 31, SCRAMBLED("答对全部题目")},
+    {0, {}, SCRAMBLED("参加任意活动")},  {10, 20, SCRAMBLED("赢得一场比武")}, {10, 21, SCRAMBLED("连胜三场比武")},
+    {10, 22, SCRAMBLED("夺得比武头名")}, {10, {}, SCRAMBLED("参加比武大会")}, {20, 10, SCRAMBLED("在战场上击败敌人")},
+    {20, 11, SCRAMBLED("夺取战场旗帜")}, {20, 12, SCRAMBLED("赢得一场战役")}, {20, {}, SCRAMBLED("参加战场")},
+    {2, 30, SCRAMBLED("完成一次答题")},  {2, 31, SCRAMBLED("答对全部题目")},
 };
 
 using Name = std::optional<std::string>;

@@ -3,6 +3,7 @@
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
 #include "questbook/texts/DialogEntries.h"
+#include "questbook/texts/GoalLines.h"
 #include "questbook/texts/TaskResMgr.h"
 #include "questbook/texts/TextSections.h"
 
@@ -121,7 +122,7 @@ bool CTaskResMgr::AddTextPages(const stTaskDescRow& row, stNpcDialog& dialog, st
 void CTaskResMgr::AppendGoalText(const stTaskDescRow& row, stNpcDialogEntry& entry) const
 {
     const CTask* pTask = m_Book.FindTask(row.nId);
-    if (pTask && !pTask->GetObjectives().empty())
+    if (pTask && !BuildObjectiveLines(m_Book, *pTask, EGoalStyle::Dialog).empty())
         AppendRewardText(entry,
                          Unscramble(GOAL_HEADING) + ExpandTaskText(OrEmpty(GetTaskTextRow(row.nId).pszGoal), row.nId));
 }

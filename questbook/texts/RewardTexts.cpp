@@ -33,9 +33,9 @@ struct stAmountFormat {
 };
 
 constexpr stAmountFormat AMOUNT_FORMATS[] = {
-    {REWARD_SILVER, SCRAMBLED("银两：%s")},         {REWARD_PRESTIGE, SCRAMBLED("威望：%s")},
+    {REWARD_SILVER, SCRAMBLED("银两：%s")},           {REWARD_PRESTIGE, SCRAMBLED("威望：%s")},
     {REWARD_BOUND_SILVER, SCRAMBLED("绑定银两：%s")}, {REWARD_PRACTICE_POINTS, SCRAMBLED("修为：%s")},
-    {REWARD_HONOUR, SCRAMBLED("荣誉：%s")},         {REWARD_MENTOR_POINTS, SCRAMBLED("师德：%s")},
+    {REWARD_HONOUR, SCRAMBLED("荣誉：%s")},           {REWARD_MENTOR_POINTS, SCRAMBLED("师德：%s")},
     {REWARD_GUILD_POINTS, SCRAMBLED("帮会贡献：%s")},
 };
 

@@ -8,6 +8,7 @@
 #include "host/IItemMarks.h"
 #include "host/INpcDialogMgr.h"
 #include "host/IPointsMgr.h"
+#include "host/ISchedules.h"
 #include "host/NpcDialog.h"
 #include "standin/host/HostModule.h"
 #include "standin/host/modules/CallLog.h"
@@ -68,6 +69,29 @@ struct stActorTemplates final : THostModule<IActorTemplates> {
     const stActorTemplate* FindTemplate(int32_t nId) override { return Lookup(templates, nId); }
 };
 
+struct stScheduleState final : THostModule<IScheduleState> {
+    bool bActive = false;
+
+    bool IsScheduleActive() override { return bActive; }
+};
+
+struct stScheduleTime final : THostModule<IScheduleTime> {
+    uint8_t nHour = 20;
+    uint8_t nMinute = 0;
+
+    void GetDailyStart(uint8_t* pnHour, uint8_t* pnMinute) override
+    {
+        *pnHour = nHour;
+        *pnMinute = nMinute;
+    }
+};
+
+struct stWeeklySchedule final : THostModule<IWeeklySchedule> {
+    stWeeklyStart start{6, 20, 0};
+
+    stWeeklyStart GetWeeklyStart() override { return start; }
+};
+
 struct stQuestBookModules {
     stNpcDialogMgr npcDialog;
     stGuideMgr guide;
@@ -75,10 +99,14 @@ struct stQuestBookModules {
     stItemMarks itemMarks;
     stGuildMgr guild;
     stActorTemplates actorTemplates;
+    stScheduleState scheduleState;
+    stScheduleTime scheduleTime;
+    stWeeklySchedule weeklySchedule;
 
     template <class THost>
     void AddTo(THost& host)
     {
-        [&](auto&... modules) { (host.Add(modules), ...); }(npcDialog, guide, points, itemMarks, guild, actorTemplates);
+        [&](auto&... modules) { (host.Add(modules), ...); }(npcDialog, guide, points, itemMarks, guild, actorTemplates,
+                                                            scheduleState, scheduleTime, weeklySchedule);
     }
 };
