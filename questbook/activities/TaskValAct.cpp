@@ -17,7 +17,7 @@ namespace {
 
 enum EOperation : uint8_t { OP_LIST = 1, OP_CLAIM = 2 };
 
-constexpr const char* VALUE_TABLE = SCRAMBLED("ValueActivity");
+constexpr const char* TABLE_NAME = SCRAMBLED("ValueActivity");
 constexpr const char* HANDLER_PATH[] = {"UI", "children", "gameui", "OnUpdateValActTab"};
 constexpr const char* PANEL_BUTTON = SCRAMBLED("UI.gameui.minimap.btnActivity");
 constexpr const char* PANEL_TAB = SCRAMBLED("UI.gameui.activitylistdlg.tabValue");
@@ -71,7 +71,7 @@ CTaskValAct::CTaskValAct(CQuestBook& book) : m_Host(book.Host()) {}
 
 void CTaskValAct::InitValAct(int32_t nModuleId)
 {
-    m_pValActTable = m_Host.pRecords ? m_Host.pRecords->GetTable(Unscramble(VALUE_TABLE)) : nullptr;
+    m_pValActTable = m_Host.pRecords ? m_Host.pRecords->GetTable(Unscramble(TABLE_NAME)) : nullptr;
     RegisterLuaFunctions<VALUE_FUNCTIONS>(m_Host.pGameUI, nModuleId);
 }
 
