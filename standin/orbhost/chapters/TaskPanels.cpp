@@ -78,7 +78,7 @@ void ReadTheLog(CPlaythrough& play)
     for (int32_t nLine = 0, nCount = std::stoi(play.Lua("lua_GetTaskLineCount(0)")); nLine < nCount; ++nLine)
         DrawItem(play, TASK_LIST, nLine);
     play.Expect("screen [5]百炼成钢");
-    play.Note("trace", play.Lua("local _, n, lines = lua_GetTaskTraceList() return unpack(lines, 0, n - 1)"));
+    play.Lua("local _, n, lines = lua_GetTaskTraceList() return unpack(lines, 0, n - 1)");
     play.Expect("玄铁矿/<>/C00 1/3");
 }
 
@@ -88,12 +88,12 @@ void HandInTheOre(CPlaythrough& play)
     play.host.items.Give(CONTAINER_BAG, ORE_SLOT, ORE, 3);
     play.host.npcDialog.nCurrentNpcId = 0;
     Hear(play, taskreply::Completed(FORGE_TASK, 0, 3));
-    play.Note("dialog", play.Lua("local t = lua_GetTaskSubmitDialog(52) return t.szText, t.tNeeded[0], t.szChoice"));
+    play.Lua("local t = lua_GetTaskSubmitDialog(52) return t.szText, t.tNeeded[0], t.szChoice");
     play.Lua("lua_FillTaskSlots(3, 52)");
     play.host.ui.CallHook(HOOK_ITEM_DROP, CONTAINER_HAND_IN,
                           stItemDrop{CONTAINER_BAG, ORE_SLOT, {}, CONTAINER_HAND_IN, 0, {}, 3});
     Click(play, CONTAINER_SUBMIT_REWARDS, 1);
-    play.Lua("lua_SubmitTask(52)");
+    play.host.script.RunText("lua_SubmitTask(52)"); // play.Lua would print and forget the message
     play.Check("the ore is handed in",
                ToHex(play.host.net.LastBody(MSG_TASK, 24)).ends_with("01 00 65 ff 09 03 03 00"));
     play.Expect("message 30: 02 34 00 00 00 00 00 00 00 01 02");
@@ -121,7 +121,7 @@ void TurnARoyalCard(CPlaythrough& play)
     play.Expect("message 30: 01 d2 04 00 00");
     Hear(play, taskreply::Accepted({ROYAL_TASK, 1, {}, {}, GOLD_CARD}));
     play.Expect("OnUpdateRoyalTask(1, 2, 71");
-    play.Note("card", play.Lua("lua_GetRoyalTask(2)"));
+    play.Lua("lua_GetRoyalTask(2)");
     play.Expect("缉拿大盗");
     const std::string strCache = platform::ReadWholeFile("Config/Original/RoyalCards.dat").value_or("");
     play.Check("the cache holds the card", strCache.size() == 497 && strCache[49] == GOLD_CARD && strCache[53] == 1);
@@ -131,8 +131,8 @@ void TurnARoyalCard(CPlaythrough& play)
 void BrowseActivities(CPlaythrough& play)
 {
     play.Step("The activity list opens, and the server tells today's progress");
-    play.Note("listed", play.Lua("lua_BuildActivityList(0, 1) return lua_GetActivityCount()"));
-    play.Expect("listed 2");
+    play.Lua("lua_BuildActivityList(0, 1) return lua_GetActivityCount()");
+    play.Expect("-> 2");
     play.Lua("lua_GetActivityInfo(0)");
     play.Expect("message 15: 1f 01");
     play.host.Deliver(MSG_ROLE_OPERATION, ProgressReply(Hex("01 01 04 00")));
@@ -160,9 +160,9 @@ void DrawAPrize(CPlaythrough& play)
     play.Expect("message 112: 21 02");
     play.host.Deliver(MSG_ACTIVITY, Drawn(2, 7, 4));
     SpinFor(play, 2500);
-    play.Note("prize", play.Lua(Format("LotteryDraw_GetObjTip(%d)", play.host.display.draws.back().nFrame / 2 + 1)));
+    play.Lua(Format("LotteryDraw_GetObjTip(%d)", play.host.display.draws.back().nFrame / 2 + 1));
     play.Expect("OnResultTurnplateLottery()");
-    play.Expect("prize '奖品7'");
+    play.Expect("-> '奖品7'");
     play.Lua("LotteryDraw_Destroy()");
 }
 
