@@ -76,8 +76,8 @@ void CGameHost::FitToDevice(IDevice& device) const
 {
     if (pUI)
         pUI->SetScreenSize(device.GetWidth(), device.GetHeight());
-    if (pDisplay) {
-        pDisplay->Flush();
-        pDisplay->SetViewport(0, 0, device.GetWidth(), device.GetHeight());
+    if (auto* pFound = module.FindModule<IDisplay>()) {
+        pFound->Flush();
+        pFound->SetViewport(0, 0, device.GetWidth(), device.GetHeight());
     }
 }

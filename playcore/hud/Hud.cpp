@@ -49,13 +49,17 @@ int32_t CHud::OnDrawControl(stControlRecord& record, IControl* pControl)
 {
     if (!pControl)
         return 0;
+    const stRect rect = pControl->GetRect();
+    // The host sees both reads, though none of these controls is drawn by their answers.
+    GetProperty(pControl, UIP_GREYED);
+    GetProperty(pControl, UIP_VALUE);
     if (record.nControl == HUD_HERO_HEAD || record.nControl == HUD_PLACE_LINE)
-        return DrawHeroControl(record.nControl, pControl->GetRect());
+        return DrawHeroControl(record.nControl, rect);
     if (!m_Host.pDisplay)
         return 0;
     if (record.nControl == HUD_HERO_PREVIEW)
-        return m_Preview.Draw(m_Host, pControl->GetRect());
-    DrawPlainControl(record.nControl, *pControl, *m_Host.pDisplay);
+        return m_Preview.Draw(m_Host, rect);
+    DrawPlainControl(record.nControl, *pControl, rect, *m_Host.pDisplay);
     return 0;
 }
 
@@ -74,10 +78,12 @@ int32_t CHud::DrawHeroControl(int32_t nControl, const stRect& rect)
     return 0;
 }
 
-void CHud::DrawPlainControl(int32_t nControl, IControl& control, IDisplay& display)
+void CHud::DrawPlainControl(int32_t nControl, IControl& control, const stRect& rect, IDisplay& display)
 {
-    const stRect rect = control.GetRect();
     switch (nControl) {
+    case HUD_FRAME_RATE:
+        m_Host.FrameRate(); // polled, not shown
+        return;
     case HUD_ITEM_MARK:
         return m_Icons.DrawItemMark(control, rect);
     case HUD_TARGET_HEAD:

@@ -19,7 +19,7 @@ private:
     /// 1 leaves out the control's own drawing.
     int32_t OnDrawControl(stControlRecord& record, IControl* pControl);
     int32_t DrawHeroControl(int32_t nControl, const stRect& rect);
-    void DrawPlainControl(int32_t nControl, IControl& control, IDisplay& display);
+    void DrawPlainControl(int32_t nControl, IControl& control, const stRect& rect, IDisplay& display);
     void DrawBar(IDisplay& display, stRect rect, int32_t nPercent);
 
     CGameHost& m_Host;

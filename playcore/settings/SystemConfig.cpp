@@ -244,7 +244,7 @@ int32_t CSystemConfig::OnServerOption(const stEvent* pEvent)
 
 int32_t CSystemConfig::OnDeviceReset(const stEvent*)
 {
-    if (IDevice* pDevice = host.pDevice) {
+    if (auto* pDevice = host.module.FindModule<IDevice>()) {
         pDevice->ResetDevice(false);
         host.FitToDevice(*pDevice);
         nRequestedDisplayMode = pDevice->GetDisplayMode();

@@ -100,7 +100,8 @@ int CAttributePoints::LuaCommit(lua_State*)
     IActor* pHero = m_Host.Hero();
     if (!pHero)
         return 0;
-    auto body = BufferedBody<stSpendPoints>(m_Host.pLoginMgr);
+    auto* pLoginMgr = m_Host.module.FindModule<ILoginMgr>();
+    auto body = BufferedBody<stSpendPoints>(pLoginMgr);
     body.nCount = 0;
     for (stShare& share : g_aShares) {
         const int32_t nPoints = Clamped(int64_t{share.nTarget} - pHero->GetAttribute(share.eStat));
@@ -109,7 +110,7 @@ int CAttributePoints::LuaCommit(lua_State*)
         share.nPending = 0;
     }
     if (body.nCount > 0)
-        SendBody(m_Host.pLoginMgr, MSG_SPEND_POINTS, body);
+        SendBody(pLoginMgr, MSG_SPEND_POINTS, body);
     return 0;
 }
 

@@ -37,21 +37,24 @@ void WriteDisconnectLogs(IKernel& kernel, uint32_t nAccount)
 
 int32_t OnConnectionLost(CGameHost& host, const stEvent* pEvent)
 {
-    if (host.module.IsInState(STATE_ACCOUNT_LOGIN) || !host.pUI)
+    IGameUI* pUI = host.module.IsInState(STATE_ACCOUNT_LOGIN) ? nullptr : host.module.FindModule<IGameUI>();
+    if (!pUI)
         return EVENT_CONTINUE;
     if (IntParam(pEvent, 0) == REASON_CLOSED_BY_SERVER) {
-        host.ShowBox(Unscramble(SCRAMBLED("与服务器的连接已断开，请重新登录。")), Unscramble(SCRAMBLED("连接断开")),
-                     BOX_SESSION_ENDED);
+        pUI->ShowMessageBox(Unscramble(SCRAMBLED("与服务器的连接已断开，请重新登录。")),
+                            Unscramble(SCRAMBLED("连接断开")), BOX_SESSION_ENDED);
         return EVENT_CONTINUE;
     }
     if (host.pLoginMgr && host.pLoginMgr->GetDebugMode(false) > 0)
         WriteDisconnectLogs(*host.module.GetHost(), host.pLoginMgr->GetAccountNumber());
-    host.ShowBox(Unscramble(SCRAMBLED("网络遇到问题，正在重新连接……")), Unscramble(SCRAMBLED("断线重连")), BOX_NOTICE);
+    pUI->ShowMessageBox(Unscramble(SCRAMBLED("网络遇到问题，正在重新连接……")), Unscramble(SCRAMBLED("断线重连")),
+                        BOX_NOTICE);
     return EVENT_CONTINUE;
 }
 
 int32_t OnReconnected(CGameHost& host, const stEvent*)
 {
-    host.ShowBox("断线自动重连成功", BOX_CAPTION, BOX_NOTICE);
+    if (auto* pUI = host.module.FindModule<IGameUI>())
+        pUI->ShowMessageBox("断线自动重连成功", BOX_CAPTION, BOX_NOTICE);
     return EVENT_CONTINUE;
 }

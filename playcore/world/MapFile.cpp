@@ -17,14 +17,6 @@ std::string PathOf(int32_t nMapId)
     return Format(Unscramble(SCRAMBLED("res\\map\\%d.map")), FileNumberOf(nMapId));
 }
 
-void SetUpLoadedMap(CGameHost& host, int32_t nMapId, const stMapLoadLog& log)
-{
-    if (!host.pMap->LoadObstacles(FileNumberOf(nMapId)))
-        host.LogError(log.nObstacleLine, "%s%s", log.pszObstacleText, PathOf(nMapId).c_str());
-    if (host.pDevice)
-        host.module.SendToHost(host.pDevice->GetId(), EVC_DEVICE, EV_DEVICE_MAP_LOADED, FileNumberOf(nMapId));
-}
-
 } // namespace
 
 std::optional<int32_t> LoadMap(CGameHost& host, int32_t nMapId, const stMapLoadLog& log)
@@ -37,8 +29,15 @@ std::optional<int32_t> LoadMap(CGameHost& host, int32_t nMapId, const stMapLoadL
         if (!host.pMap->Load(PathOf(nMapId).c_str()))
             return std::nullopt;
     }
-    SetUpLoadedMap(host, nMapId, log);
     return nMapId;
+}
+
+void SetUpLoadedMap(CGameHost& host, int32_t nMapId, const stMapLoadLog& log)
+{
+    if (!host.pMap->LoadObstacles(FileNumberOf(nMapId)))
+        host.LogError(log.nObstacleLine, "%s%s", log.pszObstacleText, PathOf(nMapId).c_str());
+    if (host.pDevice)
+        host.module.SendToHost(host.pDevice->GetId(), EVC_DEVICE, EV_DEVICE_MAP_LOADED, FileNumberOf(nMapId));
 }
 
 void BoundViewToMap(CGameHost& host)

@@ -12,7 +12,9 @@ struct stMapLoadLog {
     const char* pszObstacleText;
 };
 
-/// Loads a map with its obstacles, and tells the device. Gives the id of the map that is loaded now,
+/// Loads a map file. Gives the id of the map that is loaded now,
 /// which is the first map when the wanted one is broken; nothing when that is broken too.
 std::optional<int32_t> LoadMap(CGameHost& host, int32_t nMapId, const stMapLoadLog& log);
+/// After LoadMap has succeeded: loads the obstacles and tells the device.
+void SetUpLoadedMap(CGameHost& host, int32_t nMapId, const stMapLoadLog& log);
 void BoundViewToMap(CGameHost& host);

@@ -37,6 +37,18 @@ bool CrossesInstanceBorder(int32_t nFromMapId, stMapAddress to)
     return to.nGroup > 0 ? nFromMapId < MAPS_PER_GROUP : nFromMapId > MAPS_PER_GROUP;
 }
 
+void EndTeleport(IActor& hero)
+{
+    if (hero.GetAvatar() && HasState(hero, HERO_TELEPORTING))
+        hero.GetStates()->LeaveState(HERO_TELEPORTING);
+}
+
+void CentreView(ICamera& camera, IActor& hero, stPoint feet)
+{
+    IAvatar* pAvatar = hero.GetAvatar();
+    camera.CentreOn(Moved(feet, 0, pAvatar ? pAvatar->GetHeight() / -2 : 0));
+}
+
 } // namespace
 
 // Entering the world
@@ -57,6 +69,7 @@ int32_t CMapFlow::OnEnterWorld(const stEvent* pEvent)
     if (!mapId)
         return NO_MAP_LOADED;
     m_nMapId = *mapId;
+    SetUpLoadedMap(m_Host, m_nMapId, ENTRY_LOG);
     ShowWorld(*pBody);
     EndLoading(*pNet);
     m_Host.pLoginMgr->QueryServerOption(SERVER_OPTION_HIDE_DETAILS);
@@ -152,7 +165,7 @@ int32_t CMapFlow::OnChangeMap(const stEvent* pEvent)
         m_Host.FireUIEvent(UIE_OnChangeMap, "%d,%d", pActors->GetMapId(), nMapId);
     if (nMapId != m_nMapId || pBody->nKind == MAP_CHANGE_RELOAD)
         return SwitchMap(*pBody, nMapId);
-    PlaceHero({pBody->nX, pBody->nY});
+    MoveHeroInPlace({pBody->nX, pBody->nY});
     return EVENT_CONTINUE;
 }
 
@@ -167,6 +180,7 @@ int32_t CMapFlow::SwitchMap(const stChangeMapBody& body, int32_t nWantedMapId)
     if (!mapId)
         return NO_MAP_LOADED;
 
+    SetUpLoadedMap(m_Host, *mapId, CHANGE_LOG);
     BoundViewToMap(m_Host);
     m_Host.module.SendEvent(EVC_GAME, EV_GAME_MAP_CHANGED, AsParam(&body), *mapId);
     if (m_Host.pUI && OrEmpty(m_Host.pUI->GetTopUIName()) != PANEL_GAME)
@@ -203,17 +217,28 @@ void CMapFlow::EndTravel()
     }
 }
 
+void CMapFlow::MoveHeroInPlace(stPoint position)
+{
+    IActor* pHero = m_Host.Hero();
+    if (!pHero)
+        return;
+    EndTeleport(*pHero);
+    pHero->SetPosition(position);
+    if (m_Host.pCamera)
+        CentreView(*m_Host.pCamera, *pHero, position);
+}
+
+// On a new map the teleport ends only once the hero stands on it.
 void CMapFlow::PlaceHero(stPoint position)
 {
     IActor* pHero = m_Host.Hero();
     if (!pHero)
         return;
-    IAvatar* pAvatar = pHero->GetAvatar();
-    if (pAvatar && HasState(*pHero, HERO_TELEPORTING))
-        pHero->GetStates()->LeaveState(HERO_TELEPORTING);
     pHero->SetPosition(position);
-    if (m_Host.pCamera)
-        m_Host.pCamera->CentreOn(Moved(position, 0, pAvatar ? pAvatar->GetHeight() / -2 : 0));
+    if (m_Host.pCamera) {
+        EndTeleport(*pHero);
+        CentreView(*m_Host.pCamera, *pHero, position);
+    }
 }
 
 // Panels

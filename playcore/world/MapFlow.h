@@ -30,6 +30,7 @@ private:
     int32_t SwitchMap(const stChangeMapBody& body, int32_t nWantedMapId);
     int32_t MapBeingLeft();
     void EndTravel();
+    void MoveHeroInPlace(stPoint position);
     void PlaceHero(stPoint position);
 
     void ShowLoadingPanel();

@@ -45,6 +45,16 @@ TEST_F(Maps, TheFirstEntryLoadsTheMapBehindTheLoadingScreen)
     ExpectSent(44, "05 01 01000000");
 }
 
+TEST_F(Maps, TheDeviceHearsOfAnEntryUnderTheNewIdAndOfAChangeUnderTheOld)
+{
+    std::vector<int32_t> mapIds;
+    host.dispatcher.Watch(EVC_DEVICE, EV_DEVICE_MAP_LOADED,
+                          [&](const stEvent&) { mapIds.push_back(pCore->GetMapId()); });
+    StartOnMap(5);
+    host.Deliver(19, ingame::ChangeMap(0, 6, 700, 800));
+    EXPECT_EQ(mapIds, (std::vector{5, 5}));
+}
+
 TEST_F(Maps, ReconnectingIsAllowedOnceFiveSecondsAfterTheEntry)
 {
     clock.SetTicks(UINT32_MAX - 100);
