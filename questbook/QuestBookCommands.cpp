@@ -6,12 +6,12 @@
 #include "questbook/tasks/TaskItems.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
 #include "questbook/tasks/TaskTips.h"
+#include "questbook/texts/Fill.h"
 #include "questbook/texts/TaskResMgr.h"
 
 namespace {
 
 constexpr int32_t MIN_PRACTICE_TEAM = 3;
-constexpr size_t MAX_BOX_TEXT_BYTES = 1279;
 
 /// What EV_NAVI_ENDED says the way led to.
 enum ENaviGoal : int32_t { NAVI_GOAL_NPC = 1, NAVI_GOAL_TEMPLATE = 2 };
@@ -21,7 +21,7 @@ void ShowAcceptBox(const stTaskHost& host, int32_t nTextId)
     const char* pszText = host.pResources ? host.pResources->GetText(nTextId, 0) : nullptr;
     if (!pszText || !host.pGameUI)
         return;
-    const std::string strText(ClipText(Format(Unscramble(SCRAMBLED("    %s")), pszText), MAX_BOX_TEXT_BYTES));
+    const std::string strText = Clipped(Fill(SCRAMBLED("    %s"), pszText));
     host.pGameUI->ShowMessageBox(strText.c_str(), Unscramble(SCRAMBLED("TaskAccept")), BOX_AFTER_ACCEPT, 0, nTextId);
 }
 

@@ -5,6 +5,7 @@
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
 #include "questbook/tasks/TaskTips.h"
+#include "questbook/texts/Fill.h"
 #include "questbook/texts/RingNumber.h"
 #include "questbook/texts/TaskResMgr.h"
 
@@ -59,7 +60,7 @@ std::optional<std::string> TalkTitle(const CTask& task)
         return task.GetName();
     if (task.GetRingIndex() < 0 || task.GetRingIndex() > LAST_RING_NUMERAL)
         return std::nullopt;
-    return Format(Unscramble(RING_TITLE), FormatRingNumber(task.GetRingIndex()).c_str());
+    return Fill(RING_TITLE, FormatRingNumber(task.GetRingIndex()));
 }
 
 std::string TalkText(const CTaskResMgr& resMgr, const CTask& task)

@@ -29,6 +29,16 @@ bool stTaskHost::PlayerLeadsTeam() const
            OrEmpty(pPlayer->GetName()).starts_with(OrEmpty(pTeam->GetLeaderName()));
 }
 
+IItemContainer* stTaskHost::EmptiedGrid(int32_t nContainer, size_t nSize) const
+{
+    IItemContainer* pGrid = ContainerOf(pItems, nContainer);
+    if (pGrid) {
+        pGrid->Clear();
+        pGrid->Resize(static_cast<int32_t>(nSize));
+    }
+    return pGrid;
+}
+
 void stTaskHost::ShowNameTip(int32_t nTipId, std::string_view name) const
 {
     ShowTaskTip(nTipId, Unscramble(SCRAMBLED("%s")), std::string(name).c_str());

@@ -77,6 +77,8 @@ struct stTaskHost {
     }
 
     bool PlayerLeadsTeam() const;
+    /// The container with that many empty slots, or null.
+    IItemContainer* EmptiedGrid(int32_t nContainer, size_t nSize) const;
 
     /// The server's clock on the player's calendar.
     std::optional<platform::stLocalTime> ServerTime(int32_t nSecondsAhead = 0) const

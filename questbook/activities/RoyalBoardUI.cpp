@@ -35,7 +35,6 @@ constexpr int32_t NO_GRADE = -1;
 constexpr int32_t CLAIM_BOX = 1;
 
 constexpr const char* REFRESH_EFFECT = "TX60_14087.eff";
-constexpr int32_t EFFECT_ONCE = -1;
 constexpr int32_t EFFECT_PRIORITY = 80;
 constexpr int32_t WHOLE_BOARD = -1;
 constexpr int32_t EFFECT_INDEX = 10; ///< of the control that lies over all the cards

@@ -67,16 +67,6 @@ std::vector<stLevelReward> ItemsOf(const stRewardRow* pRow)
     return vecItems;
 }
 
-IItemContainer* EmptiedGrid(const stTaskHost& host, int32_t nContainer, size_t nSize)
-{
-    IItemContainer* pGrid = ContainerOf(host.pItems, nContainer);
-    if (pGrid) {
-        pGrid->Clear();
-        pGrid->Resize(static_cast<int32_t>(nSize));
-    }
-    return pGrid;
-}
-
 void Put(const stTaskHost& host, IItemContainer& grid, int32_t nSlot, const stLevelReward& reward)
 {
     if (IItem* pItem = host.pItems->CreateItem(reward.nId))
@@ -87,7 +77,7 @@ void Put(const stTaskHost& host, IItemContainer& grid, int32_t nSlot, const stLe
 
 void ShowCardItems(CQuestBook& book, std::span<const stRoyalCard> cards)
 {
-    IItemContainer* pGrid = EmptiedGrid(book.Host(), CONTAINER_ROYAL_CARDS, cards.size());
+    IItemContainer* pGrid = book.Host().EmptiedGrid(CONTAINER_ROYAL_CARDS, cards.size());
     for (int32_t i = 0; pGrid && i < std::ssize(cards); ++i) {
         if (cards[i].nState == CARD_FACE_DOWN)
             continue;
@@ -102,7 +92,7 @@ std::string ShowCardReward(CQuestBook& book, int32_t nKey)
     if (!pRewards)
         return {};
     const std::vector<stLevelReward> vecItems = ItemsOf(pRewards);
-    IItemContainer* pGrid = EmptiedGrid(book.Host(), CONTAINER_ROYAL_REWARDS, vecItems.size());
+    IItemContainer* pGrid = book.Host().EmptiedGrid(CONTAINER_ROYAL_REWARDS, vecItems.size());
     for (int32_t i = 0; pGrid && i < std::ssize(vecItems); ++i)
         Put(book.Host(), *pGrid, i, vecItems[i]);
     const stServerVariantRow* pVariant = book.ResMgr().FindServerVariantRow(nKey, ROYAL_TASK_ID);

@@ -19,7 +19,6 @@ enum EOperation : uint8_t { OP_OPEN = 1, OP_SINGLE_DRAW = 2, OP_FIVE_DRAW = 3 };
 /// The server sends these refusals under any kind.
 enum ELotteryTip : int32_t { TIP_NO_DRAWS_LEFT = 24900, TIP_LOTTERY_CLOSED = 24916, TIP_NO_ROOM_FOR_PRIZE = 25073 };
 
-enum EEffectMode : int32_t { EFFECT_STILL = 0, EFFECT_LOOPED = 1 };
 constexpr int32_t EFFECT_PRIORITY = 100;
 
 #pragma pack(push, 1)

@@ -16,6 +16,8 @@ struct stLotteryReply;
 /// The roulette draw. The player starts and stops the wheel, but it is the server that chooses the prize.
 class CTurnplateLottery : public TModule<CTurnplateLottery, ITurnplateLottery> {
 public:
+    ~CTurnplateLottery() override { ResetWheel(); }
+
     static EventMap GetClassEventMap();
     int32_t Update(int32_t) override { return 0; }
 

@@ -96,6 +96,8 @@ bool CChapterScreens::ShowChapterScreen(EChapterScreen eScreen, int32_t nChapter
     if (m_eShown == eScreen)
         return false;
     CloseChapterScreen();
+    if (m_eShown) // a script answered the closing with a screen of its own
+        return false;
     m_pBackground = m_Host.pDevice ? MakeImage(m_Host.pDisplay, Unscramble(LayoutFor(m_Host).pszBackground)) : nullptr;
     m_pPicture = MakeImage(m_Host.pDisplay, Fill(PICTURE_PATH, nChapter).c_str());
     if (!m_pBackground || !m_pPicture)

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* PARAGRAPH = SCRAMBLED("    %s");
 constexpr const char* BORDER_PARAGRAPH = SCRAMBLED("    前往%s：%s");
-constexpr const char* LINE_BREAK = SCRAMBLED("\n");
 constexpr const char* TITLE = SCRAMBLED("/C43%s/C00");
 constexpr const char* GREYED = SCRAMBLED("/C42%s/C00");
 constexpr const char* UNKNOWN_NPC = SCRAMBLED("无");
@@ -193,6 +192,7 @@ void PushLines(lua_State* L, const TextLines& lines)
 
 void PushTaskDetail(lua_State* L, CQuestBook& book, const CTask& task, int32_t nList, const stTaskListLine& line)
 {
+    const bool bFailed = StartsWithNoCase(line.strText, Unscramble(FAILED_PREFIX));
     const stWording wording{book, task};
     const stSplitRewards rewards = SplitRewardItems(book, task.GetId());
     const TextLines goals = wording.Goals();
@@ -212,7 +212,7 @@ void PushTaskDetail(lua_State* L, CQuestBook& book, const CTask& task, int32_t n
         .Set(SCRAMBLED("nFixedCount"), rewards.fixedItems.size())
         .Set(SCRAMBLED("szChoice"), rewards.strChoiceText)
         .Set(SCRAMBLED("nChoiceCount"), rewards.choiceItems.size())
-        .Set(SCRAMBLED("nFailed"), int32_t{StartsWithNoCase(line.strText, Unscramble(FAILED_PREFIX))})
+        .Set(SCRAMBLED("nFailed"), int32_t{bFailed})
         .SetLines(SCRAMBLED("tGoals"), goals)
         .Set(SCRAMBLED("nGoalCount"), goals.size());
 }

@@ -28,6 +28,8 @@ enum ETaskControl : int32_t {
     CONTROL_ROYAL_CARDS = 1850,
 };
 
+enum EEffectMode : int32_t { EFFECT_ONCE = -1, EFFECT_STILL = 0, EFFECT_LOOPED = 1 };
+
 constexpr int32_t PANEL_FONT_SIZE = 12;
 
 constexpr stPoint Moved(stPoint point, int64_t dx, int64_t dy)

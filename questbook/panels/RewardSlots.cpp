@@ -69,12 +69,8 @@ void CRewardSlots::Show(int32_t nView, int32_t nTaskId)
 
 void CRewardSlots::FillGrid(int32_t nContainer, const RewardItems& items) const
 {
-    IItemContainer* pGrid = ContainerOf(m_Host.pItems, nContainer);
-    if (!pGrid)
-        return;
-    pGrid->Clear();
-    pGrid->Resize(static_cast<int32_t>(items.size()));
-    for (int32_t i = 0; i < std::ssize(items); ++i) {
+    IItemContainer* pGrid = m_Host.EmptiedGrid(nContainer, items.size());
+    for (int32_t i = 0; pGrid && i < std::ssize(items); ++i) {
         if (ItemPtr pIcon = MakeRewardIcon(*m_Host.pItems, items[i].nItemId))
             pGrid->PutItem(i, pIcon.release(), items[i].nCount);
     }

@@ -2,6 +2,7 @@
 
 #include "questbook/panels/Binding.h"
 #include "questbook/panels/DialogTables.h"
+#include "questbook/panels/Drawing.h"
 #include "questbook/panels/TaskUILogic.h"
 #include "questbook/tasks/TaskGuide.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
@@ -11,7 +12,6 @@ namespace {
 enum ETaskTally : int32_t { TALLY_ACTIVE = 0, TALLY_FINISHED = 1, TALLY_OFFERED = 2 };
 
 constexpr const char* TASK_EFFECT = SCRAMBLED("TX60_14020.eff");
-constexpr int32_t EFFECT_ONCE = -1;
 constexpr int32_t EFFECT_PRIORITY = 100;
 constexpr int32_t BEGINNER_GIFT_ID = 371002;
 constexpr int32_t NOT_FOUND = -1;
@@ -207,9 +207,13 @@ int GetSubmitDialog(CTaskUILogic& ui, lua_State* L)
 
 int FillSlots(CTaskUILogic& ui, lua_State* L)
 {
-    ui.rewardSlots.Show(LuaId(L, 1), LuaId(L, 2));
-    if (LuaId(L, 1) == REWARD_VIEW_SUBMIT)
-        ui.handInSlots.LayOut(LuaId(L, 2));
+    const int32_t nView = LuaId(L, 1);
+    const int32_t nTaskId = LuaId(L, 2);
+    if (!ui.book.FindTask(nTaskId))
+        return 0;
+    ui.rewardSlots.Show(nView, nTaskId);
+    if (nView == REWARD_VIEW_SUBMIT)
+        ui.handInSlots.LayOut(nTaskId);
     return 0;
 }
 

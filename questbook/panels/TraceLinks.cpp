@@ -14,7 +14,6 @@ constexpr const char* NO_GOAL = SCRAMBLED("暂无任务目标");
 constexpr const char* BORDER_GOAL = SCRAMBLED("前往%s：%s");
 constexpr const char* FAMILY_COUNTER = SCRAMBLED("今日已完成%d次\n");
 constexpr const char* TABLE_LINE_BREAK = SCRAMBLED("\\n");
-constexpr const char* LINE_BREAK = SCRAMBLED("\n");
 
 constexpr const char* TASK_TIP_ARGUMENTS = SCRAMBLED("%d,'%s'");
 constexpr const char* TEXT_ARGUMENT = SCRAMBLED("'%s'");

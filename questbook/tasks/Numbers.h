@@ -5,6 +5,8 @@
 #include <limits>
 
 constexpr int32_t MS_PER_SECOND = 1000;
+/// The player reads a position in coarser units than the world keeps it in.
+constexpr int32_t UNITS_PER_COORDINATE = 100;
 
 /// For sums and products of numbers that the server or a table gave.
 constexpr int32_t ClampedInt32(int64_t nValue)

@@ -3,6 +3,7 @@
 #include "kernel/Scramble.h"
 #include "kernel/Wire.h"
 #include "questbook/tasks/TaskRows.h"
+#include "questbook/texts/Fill.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string AmountLines(const stTaskDescRow& row)
     for (const stReward& reward : row.aRewards) {
         const auto* pLine = std::ranges::find(AMOUNT_LINES, reward.nKind, &stAmountLine::eKind);
         if (pLine != std::end(AMOUNT_LINES) && reward.nAmount > 0)
-            strLines += Format(Unscramble(pLine->pszFormat), reward.nAmount);
+            strLines += Fill(pLine->pszFormat, reward.nAmount);
     }
     return strLines;
 }
@@ -89,5 +90,5 @@ void AppendRewardSummary(const stTaskDescRow& row, stNpcDialogEntry& entry)
     if (entry.nFixedCount > 0)
         AppendRewardText(entry, Unscramble(FIXED_ITEMS_HEADING));
     if (entry.nChoiceCount > 0)
-        CopyText(entry.szChoiceText, Format(Unscramble(CHOICE_HEADING), entry.nPickCount));
+        CopyText(entry.szChoiceText, Fill(CHOICE_HEADING, entry.nPickCount));
 }

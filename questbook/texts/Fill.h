@@ -8,6 +8,8 @@
 /// The longest text that a line or a tip of the task panels can have.
 constexpr size_t MAX_PANEL_TEXT_BYTES = 1279;
 
+constexpr const char* LINE_BREAK = SCRAMBLED("\n");
+
 /// printf with a scrambled format. The arguments are numbers and texts of any kind.
 template <class... TArgs>
 std::string Fill(const char* pszScrambledFormat, TArgs... args)

@@ -3,6 +3,7 @@
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
 #include "questbook/texts/DialogEntries.h"
+#include "questbook/texts/Fill.h"
 #include "questbook/texts/TaskResMgr.h"
 #include "questbook/texts/TextSections.h"
 
@@ -29,7 +30,7 @@ std::string OpeningText(const CTaskResMgr& resMgr, const CTask& task)
 void DescribeTask(const CTaskResMgr& resMgr, const stTaskDescRow& row, stNpcDialogEntry& page)
 {
     const char* pszTitle = Trim(TextOf(page.szPage)).empty() ? TITLE_ON_EMPTY_PAGE : TITLE_BELOW_TEXT;
-    AppendRewardText(page, Format(Unscramble(pszTitle), resMgr.GetTaskName(row.nId)));
+    AppendRewardText(page, Fill(pszTitle, resMgr.GetTaskName(row.nId)));
     resMgr.AppendGoalText(row, page);
     AppendRewardSummary(row, page);
 }

@@ -4,6 +4,7 @@
 #include "questbook/QuestBook.h"
 #include "questbook/tasks/TaskNpc.h"
 #include "questbook/texts/DialogEntries.h"
+#include "questbook/texts/Fill.h"
 #include "questbook/texts/TaskResMgr.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* SIDE_PREFIX = SCRAMBLED("[支线]");
 
 std::string CountedLabel(const char* pszTitle, int32_t nCount, int32_t nMax)
 {
-    return Format(Unscramble(COUNTED_LABEL), pszTitle, nCount, nMax);
+    return Fill(COUNTED_LABEL, pszTitle, nCount, nMax);
 }
 
 std::string OptionLabel(const CTask& task, bool bSubmit)

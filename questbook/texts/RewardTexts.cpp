@@ -20,7 +20,6 @@ constexpr const char* SOME = SCRAMBLED("若干");
 
 constexpr const char* ROW_PREFIX = SCRAMBLED("  ");
 constexpr const char* ROW_SEPARATOR = SCRAMBLED("  ");
-constexpr const char* LINE_BREAK = SCRAMBLED("\n");
 constexpr const char* CHOOSE_ITEMS = SCRAMBLED("你可以选择%d件物品");
 constexpr const char* RECEIVE_ITEMS = SCRAMBLED("你将获得下列物品");
 constexpr const char* FIXED_HEADING = SCRAMBLED("奖励物品：");

@@ -2,14 +2,13 @@
 
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
+#include "questbook/tasks/Numbers.h"
+#include "questbook/texts/Fill.h"
 
 namespace {
 
 constexpr const char* PRACTICE_RUN = SCRAMBLED("前往%s（%d,%d）寻找%s，与%s对话后开始修炼");
 constexpr const char* PRACTICE_HINT = SCRAMBLED("三人以上组队，由队长带领前往修炼地点，每天可修炼两轮。");
-
-constexpr size_t MAX_RUN_TEXT_BYTES = 1279;
-constexpr int32_t UNITS_PER_COORDINATE = 100;
 
 /// Puts the values, in order, in the places of "%s" and "%d". The format comes from a table, so printf never sees it.
 std::string Substitute(std::string_view format, std::span<const std::string> values)
@@ -48,7 +47,7 @@ std::optional<std::string> GetRunDataText(CQuestBook& book, int32_t nTaskId)
                                   std::to_string(pRun->nY / UNITS_PER_COORDINATE), pszPlace, pszPlace};
     const std::string_view format =
         book.IsPracticeTask(nTaskId) ? Unscramble(PRACTICE_RUN) : TextOf(pTask->GetDesc()->szRunDataFormat);
-    return std::string(ClipText(Substitute(format, values), MAX_RUN_TEXT_BYTES));
+    return Clipped(Substitute(format, values));
 }
 
 const char* GetPracticeHint(CQuestBook& book, int32_t nTaskId)

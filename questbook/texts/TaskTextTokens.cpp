@@ -3,6 +3,7 @@
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
 #include "questbook/tasks/Prerequisites.h"
+#include "questbook/texts/Fill.h"
 #include "questbook/texts/TaskResMgr.h"
 
 namespace {
@@ -64,11 +65,6 @@ struct stNamer {
     }
 };
 
-std::string Or(std::string strName, const char* pszFallback)
-{
-    return strName.empty() ? Unscramble(pszFallback) : std::move(strName);
-}
-
 // The placeholders of a task's own texts
 
 std::string SecondTargetOf(const stNamer& namer, const stTaskDescRow& row, int32_t nIndex)
@@ -82,7 +78,8 @@ std::string SecondTargetOf(const stNamer& namer, const stTaskDescRow& row, int32
     if (objective.nKind != OBJECTIVE_DEFEAT && objective.nKind != OBJECTIVE_GATHER)
         return {};
     const std::string strItem = namer.Item(nId);
-    return Or(strItem.empty() && objective.nKind == OBJECTIVE_GATHER ? namer.SceneNpc(nId) : strItem, UNKNOWN_TARGET);
+    return TextOr(strItem.empty() && objective.nKind == OBJECTIVE_GATHER ? namer.SceneNpc(nId) : strItem,
+                  UNKNOWN_TARGET);
 }
 
 std::string NpcOf(const stNamer& namer, const stTaskDescRow& row, int32_t nIndex)
@@ -102,23 +99,23 @@ std::string FirstTargetOf(const stNamer& namer, const stTaskDescRow& row, int32_
     if (objective.CollectsItems())
         return namer.Object(objective.nTarget);
     if (objective.nKind == OBJECTIVE_DEFEAT)
-        return Or(namer.Item(objective.nTarget), UNKNOWN_TARGET);
+        return TextOr(namer.Item(objective.nTarget), UNKNOWN_TARGET);
     return namer.Npc(objective.nTarget);
 }
 
 std::string ItemsOf(const stNamer& namer, const stTaskDescRow& row, int32_t nIndex)
 {
-    return Or(namer.Items(row.aItemLists[nIndex]), UNKNOWN_TARGET);
+    return TextOr(namer.Items(row.aItemLists[nIndex]), UNKNOWN_TARGET);
 }
 
 std::string AcceptNpcOf(const stNamer& namer, const stTaskDescRow& row, int32_t)
 {
-    return Or(namer.Npc(row.nAcceptNpcId), UNKNOWN_GIVER);
+    return TextOr(namer.Npc(row.nAcceptNpcId), UNKNOWN_GIVER);
 }
 
 std::string SubmitNpcOf(const stNamer& namer, const stTaskDescRow& row, int32_t)
 {
-    return Or(namer.Npc(row.nSubmitNpcId), UNKNOWN_RECEIVER);
+    return TextOr(namer.Npc(row.nSubmitNpcId), UNKNOWN_RECEIVER);
 }
 
 std::string PlayerName(const stNamer& namer, const stTaskDescRow&, int32_t)
@@ -137,7 +134,7 @@ std::vector<stToken> BuildTokens()
 {
     std::vector<stToken> vecTokens;
     for (int32_t i = 0; i < MAX_OBJECTIVES; ++i) {
-        const auto numbered = [&](const char* pszFormat) { return Format(Unscramble(pszFormat), i + 1); };
+        const auto numbered = [&](const char* pszFormat) { return Fill(pszFormat, i + 1); };
         vecTokens.push_back({numbered(SCRAMBLED("{source%d}")), SecondTargetOf, i});
         vecTokens.push_back({numbered(SCRAMBLED("{npc%d}")), NpcOf, i});
         vecTokens.push_back({numbered(SCRAMBLED("{count%d}")), CountOf, i});
@@ -194,7 +191,7 @@ std::string FirstTargetOf(const stNamer& namer, const stServerVariantRow& varian
 std::string LinkedNpc(stNamer namer, int32_t nId)
 {
     namer.eStyle = namer.host.IsReachable(LINK_NPC, nId) ? ETextStyle::Link : ETextStyle::Plain;
-    return Or(namer.Npc(nId), UNKNOWN_NPC);
+    return TextOr(namer.Npc(nId), UNKNOWN_NPC);
 }
 
 const char* ColumnOf(const stTaskTextRow& row, ETextColumn eColumn)
@@ -208,13 +205,12 @@ const char* ColumnOf(const stTaskTextRow& row, ETextColumn eColumn)
 
 std::string CTaskResMgr::StyledName(int32_t nLinkKind, int32_t nId, std::string_view name, ETextStyle eStyle) const
 {
-    std::string strName(name);
     if (eStyle == ETextStyle::Plain)
-        return strName;
+        return std::string(name);
     if (eStyle == ETextStyle::Highlight)
-        return Format(Unscramble(HIGHLIGHT), strName.c_str());
+        return Fill(HIGHLIGHT, name);
     const char* pszFormat = m_Host.IsReachable(nLinkKind, nId) ? REACHABLE_LINK : UNREACHABLE_LINK;
-    return Format(Unscramble(pszFormat), nLinkKind, nId, strName.c_str());
+    return Fill(pszFormat, nLinkKind, nId, name);
 }
 
 /// One pass over the text, so only the values that it asks for are worked out, and no value is read as a placeholder.
@@ -245,11 +241,11 @@ std::string CTaskResMgr::BuildNpcDialogText(int32_t nTaskId, int32_t nVariantKey
     const std::pair<const char*, std::string> values[] = {
         {SCRAMBLED("{submitNpc}"), LinkedNpc(namer, pRow->nSubmitNpcId)},
         {SCRAMBLED("{acceptNpc}"), LinkedNpc(namer, pRow->nAcceptNpcId)},
-        {SCRAMBLED("{name}"), Or(std::string(TextOf(pVariant->szName)), UNKNOWN_PLACE)},
-        {SCRAMBLED("{source}"), Or(SecondTargetOf(namer, *pVariant), UNKNOWN_TARGET)},
+        {SCRAMBLED("{name}"), TextOr(TextOf(pVariant->szName), UNKNOWN_PLACE)},
+        {SCRAMBLED("{source}"), TextOr(SecondTargetOf(namer, *pVariant), UNKNOWN_TARGET)},
         {SCRAMBLED("{count}"), std::to_string(pVariant->aObjectives[0].nCount)},
-        {SCRAMBLED("{items}"), Or(namer.Items(pVariant->aItemLists[0]), UNKNOWN_TARGET)},
-        {SCRAMBLED("{target}"), Or(FirstTargetOf(namer, *pVariant), UNKNOWN_TARGET)},
+        {SCRAMBLED("{items}"), TextOr(namer.Items(pVariant->aItemLists[0]), UNKNOWN_TARGET)},
+        {SCRAMBLED("{target}"), TextOr(FirstTargetOf(namer, *pVariant), UNKNOWN_TARGET)},
         {SCRAMBLED("{npc}"), LinkedNpc(namer, pVariant->nNpcId)},
     };
     std::string strText(OrEmpty(ColumnOf(pTexts->texts, eColumn)));

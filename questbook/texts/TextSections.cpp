@@ -2,6 +2,7 @@
 
 #include "kernel/Scramble.h"
 #include "kernel/Text.h"
+#include "questbook/texts/Fill.h"
 
 #include <span>
 
@@ -17,7 +18,7 @@ constexpr const char* CLOSING_MARKER = SCRAMBLED("[/%d%c]");
 
 std::string Marker(const char* pszFormat, int nNumber, ESectionKind eKind)
 {
-    return Format(Unscramble(pszFormat), nNumber, eKind == ESectionKind::Page ? 'D' : 'A');
+    return Fill(pszFormat, nNumber, eKind == ESectionKind::Page ? 'D' : 'A');
 }
 
 std::string Marked(int nNumber, ESectionKind eKind, std::string_view content)

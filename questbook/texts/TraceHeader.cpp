@@ -3,6 +3,7 @@
 #include "host/IAutoNavi.h"
 #include "kernel/Wire.h"
 #include "questbook/QuestBook.h"
+#include "questbook/tasks/Numbers.h"
 #include "questbook/texts/Fill.h"
 
 namespace {
@@ -36,7 +37,6 @@ enum EDestination : int32_t { DESTINATION_PLACE = 0, DESTINATION_NPC = 2, DESTIN
 
 constexpr int32_t FIRST_LEVEL_WITH_POINTS = 100;
 constexpr int32_t TRAINING_POINTS_ID = 0;
-constexpr int32_t UNITS_PER_COORDINATE = 100;
 
 const stWording& WordingFor(const stTaskHost& host)
 {

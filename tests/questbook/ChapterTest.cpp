@@ -75,6 +75,15 @@ TEST_F(Chapters, OneScreenClosesTheOtherButNotItself)
     EXPECT_TRUE(host.display.LiveImages().empty());
 }
 
+TEST_F(Chapters, AScreenThatAScriptShowsOnTheClosingOfAnotherStaysUp)
+{
+    Start();
+    Lua("lua_ShowChapterEnd() OnCloseTaskChptrFinScr = lua_ShowChapterEnd");
+    Hear(Accepted({55}));
+    EXPECT_EQ(host.hintCenter.calls, (Texts{"HideRender", "ShowRender", "HideRender"}));
+    EXPECT_EQ(DrawnAt(7499).size(), 3u);
+}
+
 TEST_F(Chapters, AScreenWithoutItsPictureDoesNotStart)
 {
     host.display.missingImages = {"res/uires/questbook/chapter/chapter1.gsa"};

@@ -128,3 +128,16 @@ TEST_F(Lottery, AScriptMayCloseTheWindowOnTheResult)
     EXPECT_EQ(host.effects.Held(), Texts{});
     EXPECT_TRUE(host.display.LiveImages().empty());
 }
+
+TEST(LotteryModule, GivesItsEffectsBackWhenReleasedWithoutAStop)
+{
+    CHost host;
+    AddRoulette(host);
+    IModule* pLottery = CreateTurnplateLottery(&host, nullptr, "TurnplateLottery");
+    const stEvent START{.nClass = EVC_SYS, .nCode = EV_SYS_MODULES_READY};
+    dynamic_cast<IEventListener&>(*pLottery).OnEvent(&START);
+    host.script.Eval("LotteryDraw_Init()");
+    EXPECT_EQ(host.effects.Held(), Texts{"TX60_14174.eff"});
+    pLottery->Release();
+    EXPECT_EQ(host.effects.Held(), Texts{});
+}

@@ -67,6 +67,7 @@ TEST_F(Slots, AnOnlyChoiceIsMadeAndAFixedRewardCannotBeChosen)
     world.AddTask(201).Reward(3, CTaskWorld::HERB, 3).Reward(3, CTaskWorld::SWORD, 1, true).Choices(1);
     Start({.blocks = {{201, 2}}});
     Lua("lua_FillTaskSlots(1, 201) lua_FillTaskSlots(3, 201)");
+    Lua("lua_FillTaskSlots(1, 999) lua_FillTaskSlots(3, 999)"); // an unknown task changes nothing
     EXPECT_EQ(Grid(70), "21000001x3 31000001x1");
     Click(72, 0);
     Lua("lua_SubmitTask(201)");
