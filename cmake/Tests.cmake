@@ -1,4 +1,4 @@
-# A test program and a benchmark program for each library, and one of each for the base.
+# A test program and a benchmark program for each library, for the base, and for all four libraries together.
 
 enable_testing()
 include(GoogleTest)
@@ -39,7 +39,7 @@ function(add_benchmarks name)
         return()
     endif()
     add_executable(${name}_bench EXCLUDE_FROM_ALL ${sources})
-    target_link_libraries(${name}_bench PRIVATE bench_support ${arg_LINKS})
+    target_link_libraries(${name}_bench PRIVATE bench_support benchmark ${arg_LINKS})
     target_precompile_headers(${name}_bench REUSE_FROM standard_headers)
     add_dependencies(${name}_bench ${standin_binaries})
     add_dependencies(benchmarks ${name}_bench)
@@ -51,3 +51,7 @@ foreach(library entrygate hintcenter questbook playcore)
     add_tests(${library} FOLDERS tests/${library} LINKS ${library}_objects)
     add_benchmarks(${library} FOLDERS bench/${library} LINKS ${library}_objects)
 endforeach()
+
+set(all_libraries entrygate_objects hintcenter_objects questbook_objects playcore_objects)
+add_tests(system FOLDERS tests/system LINKS ${all_libraries})
+add_benchmarks(system FOLDERS bench/system LINKS ${all_libraries})

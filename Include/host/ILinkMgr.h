@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kernel/IModule.h"
-#include "kernel/Scramble.h"
 
 enum ELinkKind : int32_t {
     LINK_NPC = 1,
@@ -10,7 +9,7 @@ enum ELinkKind : int32_t {
 
 /// Knows what a link in a text can lead the player to.
 struct ILinkMgr : IModule {
-    static const char* ModuleName() { return Unscramble(SCRAMBLED("LinkMgr")); }
+    static const char* ModuleName() { return "InfoSystem"; }
 
     virtual bool IsReachable(int32_t nLinkKind, int32_t nId) = 0;
     /// The ELinkKind of the link that the player followed last.

@@ -3,15 +3,19 @@
 #include "tests/support/Allocations.h"
 #include "tests/support/Scratch.h"
 
+#undef BENCHMARK // the library has a macro of that name too
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr double BATCH_NANOSECONDS = 5e6;
+constexpr double BATCH_SECONDS = 0.005;
 constexpr int BATCHES = 15;
 
 struct stBenchmark {
@@ -28,12 +32,31 @@ std::vector<stBenchmark>& Benchmarks()
     return benchmarks;
 }
 
-double TimeBatch(const std::function<void()>& work, size_t nCalls)
+/// Keeps the fastest batch, which is the one that the rest of the machine disturbed least.
+struct stFastestBatch final : benchmark::BenchmarkReporter {
+    double dNanoseconds = HUGE_VAL;
+
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                dNanoseconds = std::min(dNanoseconds, run.GetAdjustedRealTime());
+        }
+    }
+};
+
+void Judge(bool bHolds, bool bCounts, const std::string& claim)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < nCalls; ++i)
-        work();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    if (bHolds || bCounts)
+        ++(bHolds ? g_nPassed : g_nFailed);
+    std::printf("  %s  %s\n", bHolds ? "PASS" : bCounts ? "FAIL" : "over", claim.c_str());
+}
+
+/// On a shared machine a time proves nothing, so there a limit that is missed is only printed.
+void ExpectOfTime(bool bHolds, const std::string& claim)
+{
+    Judge(bHolds, !std::getenv("BENCH_IGNORE_TIMES"), claim);
 }
 
 std::string Figure(double dValue)
@@ -48,19 +71,26 @@ std::string Figure(double dValue)
 stCost Measure(std::string label, const std::function<void()>& work)
 {
     work();
-    size_t nCalls = 1;
-    while (TimeBatch(work, nCalls) < BATCH_NANOSECONDS)
-        nCalls *= 2;
+    double dAllocations = 0; // of the last batch, when whatever happens only once is over
+    const auto batch = [&](benchmark::State& state) {
+        // Counted from inside the loop, because the library's own start and end allocate.
+        size_t nBefore = 0;
+        benchmark::IterationCount nDone = 0;
+        for ([[maybe_unused]] auto call : state) {
+            if (nDone == 0)
+                nBefore = AllocationCount();
+            work();
+            if (++nDone == state.max_iterations)
+                dAllocations = static_cast<double>(AllocationCount() - nBefore) / static_cast<double>(nDone);
+        }
+    };
 
-    // The fastest batch is the one that the rest of the machine disturbed least.
-    double dFastest = TimeBatch(work, nCalls);
-    const size_t nAllocations = AllocationsDuring([&] {
-        for (int i = 0; i < BATCHES; ++i)
-            dFastest = std::min(dFastest, TimeBatch(work, nCalls));
-    });
+    stFastestBatch fastest;
+    benchmark::RegisterBenchmark("work", batch)->MinTime(BATCH_SECONDS)->Repetitions(BATCHES)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks(&fastest);
+    benchmark::ClearRegisteredBenchmarks();
 
-    const double dCalls = static_cast<double>(nCalls);
-    stCost cost{std::move(label), dFastest / dCalls, static_cast<double>(nAllocations) / (dCalls * BATCHES)};
+    stCost cost{std::move(label), fastest.dNanoseconds, dAllocations};
     std::printf("        %-56s %12.1f ns %8.4g allocations\n", cost.label.c_str(), cost.dNanoseconds,
                 cost.dAllocations);
     return cost;
@@ -68,22 +98,21 @@ stCost Measure(std::string label, const std::function<void()>& work)
 
 void Expect(bool bHolds, const std::string& claim)
 {
-    ++(bHolds ? g_nPassed : g_nFailed);
-    std::printf("  %s  %s\n", bHolds ? "PASS" : "FAIL", claim.c_str());
+    Judge(bHolds, true, claim);
 }
 
 void ExpectAtMost(const stCost& cost, double dTimes, const stCost& baseline)
 {
     const double dRatio = cost.dNanoseconds / baseline.dNanoseconds;
-    Expect(dRatio <= dTimes, "'" + cost.label + "' costs " + Figure(dRatio) + " times '" + baseline.label +
-                                 "' (at most " + Figure(dTimes) + ")");
+    ExpectOfTime(dRatio <= dTimes, "'" + cost.label + "' costs " + Figure(dRatio) + " times '" + baseline.label +
+                                       "' (at most " + Figure(dTimes) + ")");
 }
 
 void ExpectUnderMicroseconds(const stCost& cost, double dLimit)
 {
     const double dMicroseconds = cost.dNanoseconds / 1000;
-    Expect(dMicroseconds < dLimit,
-           "'" + cost.label + "' takes " + Figure(dMicroseconds) + " us (under " + Figure(dLimit) + ")");
+    ExpectOfTime(dMicroseconds < dLimit,
+                 "'" + cost.label + "' takes " + Figure(dMicroseconds) + " us (under " + Figure(dLimit) + ")");
 }
 
 void ExpectNoAllocation(const stCost& cost)

@@ -1,6 +1,7 @@
 #include "playcore/hintcenter/levelup/RemindLevelUp.h"
 
 #include "host/IDevice.h"
+#include "host/ILinkMgr.h"
 #include "modules/IHintCenter.h"
 #include "modules/ILoginMgr.h"
 #include "modules/IPlayCore.h"
@@ -30,8 +31,8 @@ int32_t CRemindLevelUp::OnModulesReady(const stEvent* pEvent)
     m_pScript = FindModule<IScript>();
 
     // The panel's scripts count on these being there, although the module itself never calls them.
-    const bool bHasNeighbours = FindModule<IHintCenter>() && FindModule<IDevice>() &&
-                                FindModule<IModule>("InfoSystem") && FindModule<ILoginMgr>() && FindModule<IPlayCore>();
+    const bool bHasNeighbours = FindModule<IHintCenter>() && FindModule<IDevice>() && FindModule<ILinkMgr>() &&
+                                FindModule<ILoginMgr>() && FindModule<IPlayCore>();
     if (!m_pGameUI || !m_pActors || !m_pItems || !m_pResources || !bHasNeighbours)
         LogAssert("playcore\\hintcenter\\remindlevelup", 96);
     RegisterScripts();

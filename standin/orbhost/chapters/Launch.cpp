@@ -10,8 +10,9 @@ void Play(CPlaythrough& play)
     play.Step("The host loads the libraries and finds their factories");
     const std::vector<std::string> missing = play.host.InstallLibraries();
     for (const stCatalogueRow& row : MODULE_CATALOGUE) {
-        const bool bMissing = std::ranges::find(missing, row.pszName) != missing.end();
-        play.Note(bMissing ? "missing" : "export", std::string(row.pszLibrary) + ": Create" + row.pszName);
+        const std::string strExport = std::string(row.pszLibrary) + ": Create" + row.pszName;
+        play.Check(strExport, std::ranges::find(missing, row.pszName) == missing.end());
+        play.Note("export", strExport);
     }
 
     play.Step("The account stage begins");
