@@ -4,15 +4,12 @@
 #include "questbook/QuestBook.h"
 #include "questbook/tasks/Numbers.h"
 #include "questbook/tasks/TaskNetworkLogic.h"
-#include "questbook/tasks/TaskTips.h"
 #include "questbook/texts/Fill.h"
 #include "questbook/texts/RingNumber.h"
 #include "questbook/texts/TaskResMgr.h"
 
 namespace {
 
-constexpr const char* LEVEL_TIP = SCRAMBLED("%s %d %d");
-constexpr const char* GRADE_TIP = SCRAMBLED("%s %s %s");
 constexpr const char* NOTHING_TO_SAY = SCRAMBLED("你来了，此事我已知晓。");
 constexpr const char* RING_TITLE = SCRAMBLED("家族任务第%s环");
 
@@ -93,8 +90,7 @@ void CQuestBook::ShowLevelObjectiveTips(int32_t nLevel)
     for (const CTask* pTask : TasksInProgress(*this)) {
         for (const stObjectiveRecord& objective : pTask->GetDesc()->aObjectives) {
             if (objective.nKind == OBJECTIVE_LEVEL && objective.nCount > nLevel)
-                m_Host.ShowTaskTip(TIP_TASK_PROGRESS, Unscramble(LEVEL_TIP), pTask->GetName().c_str(), nLevel,
-                                   objective.nCount);
+                m_Host.ShowProgressTip(pTask->GetName(), std::to_string(nLevel), std::to_string(objective.nCount));
         }
     }
 }
@@ -107,8 +103,8 @@ void CQuestBook::ShowGradeObjectiveTips(int32_t nKey, int32_t nValue)
     for (const CTask* pTask : TasksInProgress(*this)) {
         for (const stObjectiveRecord& objective : ListedObjectives(*pTask)) {
             if (objective.nKind == OBJECTIVE_GRADE && objective.nTarget == nKey && objective.nCount > nValue)
-                m_Host.ShowTaskTip(TIP_TASK_PROGRESS, Unscramble(GRADE_TIP), pTask->GetName().c_str(),
-                                   GradeName(*pGrades, nValue).c_str(), GradeName(*pGrades, objective.nCount).c_str());
+                m_Host.ShowProgressTip(pTask->GetName(), GradeName(*pGrades, nValue),
+                                       GradeName(*pGrades, objective.nCount));
         }
     }
 }

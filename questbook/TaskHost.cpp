@@ -1,12 +1,20 @@
 #include "questbook/TaskHost.h"
 
 #include "kernel/HostAccess.h"
+#include "questbook/tasks/TaskTips.h"
+#include "questbook/texts/TaskResMgr.h"
 
 namespace {
 
 constexpr const char* LOG_SOURCE = ".\\QuestBook";
 constexpr int32_t LINE_NO_DEVICE = 558;
 constexpr int32_t LINE_MODULE_MISSING = 565;
+
+/// The tip centre splits a tip's arguments at spaces, so those within a name become wide ones.
+std::string AsOneWord(std::string_view name)
+{
+    return ReplaceAll(name, " ", "　");
+}
 
 } // namespace
 
@@ -41,7 +49,13 @@ IItemContainer* stTaskHost::EmptiedGrid(int32_t nContainer, size_t nSize) const
 
 void stTaskHost::ShowNameTip(int32_t nTipId, std::string_view name) const
 {
-    ShowTaskTip(nTipId, Unscramble(SCRAMBLED("%s")), std::string(name).c_str());
+    ShowTaskTip(nTipId, Unscramble(SCRAMBLED("%s")), AsOneWord(name).c_str());
+}
+
+void stTaskHost::ShowProgressTip(std::string_view name, std::string_view reached, std::string_view goal) const
+{
+    ShowTaskTip(TIP_TASK_PROGRESS, Unscramble(SCRAMBLED("%s %s %s")), AsOneWord(name).c_str(),
+                AsOneWord(reached).c_str(), AsOneWord(goal).c_str());
 }
 
 void stTaskHost::ShowFreeTip(const char* pszText) const

@@ -110,6 +110,7 @@ struct stTaskHost {
 
     /// A task tip with one text to fill in.
     void ShowNameTip(int32_t nTipId, std::string_view name) const;
+    void ShowProgressTip(std::string_view name, std::string_view reached, std::string_view goal) const;
     void ShowFreeTip(const char* pszText) const;
     void CloseSubmitDialog(int32_t nTaskId) const;
 };

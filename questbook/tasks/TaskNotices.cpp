@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* PROGRESS_FORMAT = SCRAMBLED("%s %d %d");
 constexpr const char* COMPLETED_EFFECT = SCRAMBLED("task_completed.eff");
 constexpr const char* BAG_WINDOW = SCRAMBLED("UI.gameui.bagdlg");
 constexpr const char* TEXT_USE_GIFT = SCRAMBLED("右键点击，穿上这件装备");
@@ -53,8 +52,7 @@ void OnTaskProgressNotice(const CQuestBook& book, int32_t nTaskId, const stTaskO
         return;
     book.ResMgr().GetTaskTextRow(nTaskId); // reports a missing row
     if (const auto name = TargetName(book, objective))
-        book.Host().ShowTaskTip(TIP_TASK_PROGRESS, Unscramble(PROGRESS_FORMAT), std::string(*name).c_str(),
-                                objective.nCurrent, objective.nCount);
+        book.Host().ShowProgressTip(*name, std::to_string(objective.nCurrent), std::to_string(objective.nCount));
 }
 
 void PlayCompletedEffect(const stTaskHost& host)

@@ -114,6 +114,15 @@ TEST_F(TaskReplies, ARefusalRaisesItsTipUnlessItIsForced)
     EXPECT_EQ(Tips(), Texts{"20501 row 5: Task1"});
 }
 
+TEST_F(TaskReplies, ANameWithASpaceStaysOneWordOfItsTip)
+{
+    world.AddTask(1, 31);
+    world.AddVariant(7, 1, "Wolf Hunt", {1, 500, 4, 0, "Grey Pelt"});
+    Start();
+    Hear(Accepted({.nTaskId = 1, .nStatus = 1, .progress = {2}, .nVariant = 7}));
+    EXPECT_EQ(Tips(), (Texts{"20501 row 5: Wolf　Hunt", "20506 row 5: Grey　Pelt 2 4"}));
+}
+
 TEST_F(TaskReplies, AVariantBringsItsOwnObjectivesAndName)
 {
     world.AddTask(1, 31).Repeatable();
