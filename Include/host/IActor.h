@@ -42,6 +42,7 @@ struct IActor {
     /// The id by which the server knows the role.
     virtual int64_t GetGid() = 0;                                            // slot 14
     virtual bool IsHidden() = 0;                                             // slot 17
+    virtual bool IsAlive() = 0;                                              // slot 17
     virtual uint8_t GetRideState() = 0;                                      // slot 18
     virtual int32_t GetSex() = 0;                                            // slot 20
     virtual int32_t GetJob() = 0;                                            // slot 22

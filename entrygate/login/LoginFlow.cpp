@@ -181,7 +181,7 @@ bool CLoginMgr::MayLeave()
     if (!pStates)
         return true;
     const bool bBusy = std::ranges::any_of(BUSY_STATES, [&](int32_t nState) { return pStates->HasState(nState); });
-    if (!bBusy && pHero->IsHidden())
+    if (!bBusy && pHero->IsAlive())
         return true;
     if (auto* pHints = FindModule<IHintCenter>())
         pHints->ShowTipCode(TIP_CANNOT_LEAVE_NOW);

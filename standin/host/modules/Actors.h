@@ -83,6 +83,7 @@ struct stActor final : IActor, IActorStates, stCallLog {
     uint8_t nRideState = 0;
     uint32_t dwColour = 0xFFFFFFFF;
     bool bHidden = false;
+    bool bAlive = true;
     bool bVisible = true;
     bool bObject = false;
     bool bBelongsToHero = false;
@@ -103,6 +104,7 @@ struct stActor final : IActor, IActorStates, stCallLog {
     int32_t GetActorId() override { return nId; }
     int64_t GetGid() override { return llGid; }
     bool IsHidden() override { return bHidden; }
+    bool IsAlive() override { return bAlive; }
     uint8_t GetRideState() override { return nRideState; }
     int32_t GetSex() override { return nSex; }
     int32_t GetJob() override { return nJob; }

@@ -139,11 +139,14 @@ TEST_F(LoginFlow, ABusyActorMayNotLeave)
 {
     ReachWorld();
     EXPECT_EQ(Lua("lua_CanLeaveWorld()"), "1");
-    host.actors.AddHero().bHidden = true;
+    host.actors.AddHero();
     EXPECT_EQ(Lua("lua_CanLeaveWorld()"), "1");
     host.actors.Hero().states = {38};
     EXPECT_EQ(Lua("lua_CanLeaveWorld()"), "0");
-    EXPECT_EQ(host.hintCenter.tips, Texts{"21413"});
+    host.actors.Hero().states.clear();
+    host.actors.Hero().bAlive = false;
+    EXPECT_EQ(Lua("lua_CanLeaveWorld()"), "0");
+    EXPECT_EQ(host.hintCenter.tips, (Texts{"21413", "21413"}));
 }
 
 TEST_F(LoginFlow, TellsOfAZoneJump)
