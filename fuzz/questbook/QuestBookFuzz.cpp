@@ -1,0 +1,132 @@
+// The task module and the lottery on the sample story, with one more task whose texts and goal come from the input.
+
+#include "fuzz/support/FuzzSession.h"
+#include "host/NpcDialog.h"
+#include "modules/IQuestBook.h"
+#include "questbook/activities/ActivityMessages.h"
+#include "questbook/tasks/ActorMessages.h"
+#include "standin/world/ActivityWorld.h"
+#include "standin/world/InGameMessages.h"
+#include "standin/world/TaskReplies.h"
+#include "standin/world/TaskWorld.h"
+#include "standin/world/Tips.h"
+
+DECLARE_MODULE_FACTORY(CreateQuestBook);
+DECLARE_MODULE_FACTORY(CreateTurnplateLottery);
+
+namespace {
+
+using namespace activityworld;
+using World = CTaskWorld;
+
+constexpr int32_t INPUT_TASK = 7;
+constexpr int32_t ELDER_ACTOR = 5;
+
+const CBytes FULL_STATE = taskreply::FullState({
+    .done = {World::WOLF_TASK},
+    .blocks = {{World::HERB_TASK, 2, {2}}, {INPUT_TASK, 1, {1}, {60}}, {ROYAL_TASK, 1, {}, {}, GOLD_CARD}},
+    .entries = {{ROYAL_TASK, 1, 1, 1}},
+    .counters = {{1, World::DAILY_TASK, 1}},
+});
+
+const stSurface SURFACE{
+    {{MSG_TASK, FULL_STATE},
+     {MSG_TASK, taskreply::FullState()},
+     {MSG_TASK, taskreply::Accepted({World::WOLF_TASK})},
+     {MSG_TASK, taskreply::Accepted({INPUT_TASK})},
+     {MSG_TASK, taskreply::Progress(INPUT_TASK, 0, 1)},
+     {MSG_TASK, taskreply::Completed(INPUT_TASK)},
+     {MSG_TASK, taskreply::Submitted(World::HERB_TASK)},
+     {MSG_TASK, taskreply::Failed(INPUT_TASK)},
+     {MSG_TASK, taskreply::Removed(ROYAL_TASK)},
+     {MSG_ACTIVITY, Reply(9, CBytes().U8(1))},
+     {MSG_ACTIVITY, Reply(15, CBytes().U8(1))},
+     {MSG_ACTIVITY, Reply(18, CBytes().U8(1))},
+     {MSG_ACTIVITY, Drawn(1, 5, 3)},
+     {MSG_ROLE_OPERATION, ProgressReply(CBytes().U8(1).U8(1).U8(1))},
+     {MSG_ACTOR_APPEARS, CBytes().I32(ELDER_ACTOR).At(13).U8(5).I32(World::ELDER).PadTo(sizeof(stActorMessage))},
+     {MSG_NOTICE, NoticeBody(48001, "")},
+     {MSG_CHANGE_MAP, ingame::ChangeMap(0, 1, 10, 10)},
+     {MSG_ZONE_JUMP, CBytes().PadTo(8)},
+     {MSG_ENTER_WORLD, ingame::EnterWorld(0, 1)}},
+    {{EVC_TASK, EV_TASK_ACCEPT_REQUEST},
+     {EVC_TASK, EV_TASK_ACCEPT_BY_ID},
+     {EVC_TASK, EV_TASK_GUIDE_STEP},
+     {EVC_TASK, EV_TASK_TUTORIAL_REPORT},
+     {EVC_ACTOR, EV_ACTOR_LEVEL_CHANGED},
+     {EVC_ACTOR, EV_ACTOR_LIFE_CHANGED},
+     {EVC_ACTOR, EV_ACTOR_ITEM_USED},
+     {EVC_ACTOR, EV_ACTOR_ITEM_EQUIPPED},
+     {EVC_ACTOR, EV_ACTOR_HERO_MOVED},
+     {EVC_ACTOR, EV_ACTOR_STANDING_CHANGED},
+     {EVC_ITEM, EV_ITEM_PLACED},
+     {EVC_ITEM, EV_ITEM_PROFILE_CHANGED},
+     {EVC_POINTS, EV_POINTS_GRADE_CHANGED},
+     {EVC_POINTS, EV_POINTS_COUNT_CHANGED},
+     {EVC_NAVI, EV_NAVI_STARTED},
+     {EVC_NAVI, EV_NAVI_ENDED},
+     {EVC_GUILD, EV_GUILD_CHANGED},
+     {EVC_LOGIN, EV_LOGIN_ZONE_JUMP},
+     {EVC_UI_COMMAND, EV_UI_OPEN_FEATURE}},
+    {{World::WOLF_TASK, World::HERB_TASK, World::DAILY_TASK, World::LATER_TASK, World::ELDER, World::HUNTER,
+      World::WOLF, World::HERB, World::SWORD, ROYAL_TASK, GOLD_CARD, PLAIN_CARD, PILL},
+     {"{name}",      "{player}",    "{npc}", "{npc1}", "{count}", "{count1}", "{items}", "{target}", "{source}",
+      "{acceptNpc}", "{submitNpc}", "{",     "}",      "[1",      "[/1",      "]",       "\\n",      "goto=",
+      "name=",       "/<",          ">",     ",",      "|",       "&",        "101"}}};
+
+const stSample ROYAL_CARDS(
+    CBytes().Text("Kr3Royal", 9).I32(2).I32(1).I32(1'400'000'000).I32(0).I64(0).I32(GOLD_CARD).I32(1).PadTo(17 + 48));
+
+void AddInputTask(World& world, CFuzzInput& input)
+{
+    const std::string strItems = input.Text();
+    CTaskRow row = world.AddTask(INPUT_TASK, input.Byte() % 32).Npcs(World::ELDER, World::ELDER);
+    row.Objective({static_cast<uint8_t>(input.Byte() % 64), input.Int(), input.Byte(), 0, "", strItems.c_str()});
+    row.After(input.Text());
+    for (int nTexts = input.Byte() % 4; nTexts > 0; --nTexts) {
+        const auto eWhich = static_cast<ETaskText>(input.Byte() % (static_cast<int>(ETaskText::Reward) + 1));
+        row.Text(eWhich, input.Text());
+    }
+}
+
+void AddWorld(CHost& host, CFuzzInput& input)
+{
+    World world(host);
+    world.AddSamples();
+    AddInputTask(world, input);
+    AddRoyalTask(host);
+    AddRoulette(host);
+    AddActivity(host, {1, 0, 2400, "Quiz"});
+    AddProgressRow(host, 1, "Quiz", 10, 2);
+    AddValueRow(host, 1, 1, "Quiz");
+    host.actors.AddHero("Hero", 40);
+    host.actors.AddNpc(ELDER_ACTOR, World::ELDER);
+}
+
+/// The player opens an NPC's dialog and picks an option.
+void Talk(CFuzzSession& session)
+{
+    CFuzzInput& input = session.input;
+    const auto pDialog = std::make_unique<stNpcDialog>();
+    FindModule<IQuestBook>(session.host.GetModuleMgr())
+        ->AddNpcTaskOptions(pDialog.get(), input.Flag() ? World::HUNTER : World::ELDER);
+    const int32_t nCommand = input.Int();
+    session.host.Raise(EVC_UI_COMMAND, EV_UI_DIALOG_OPTION, DIALOG_TASK_COMMAND, nCommand, input.Int());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    CFuzzSession session({pData, nSize}, SURFACE);
+    CHost& host = session.host;
+    AddWorld(host, session.input);
+    session.OfferFile("Config\\Original\\RoyalCards.dat", ROYAL_CARDS);
+    host.Create(CreateQuestBook, "QuestBook");
+    host.Create(CreateTurnplateLottery, "TurnplateLottery");
+    host.Start();
+    if (session.input.Byte() % 4 != 0)
+        host.Deliver(MSG_TASK, FULL_STATE);
+    session.Play(Talk);
+    return 0;
+}
