@@ -21,6 +21,7 @@ using World = CTaskWorld;
 
 constexpr int32_t INPUT_TASK = 7;
 constexpr int32_t ELDER_ACTOR = 5;
+constexpr size_t ITEM_IDS_ROOM = 512;
 
 const CBytes FULL_STATE = taskreply::FullState({
     .done = {World::WOLF_TASK},
@@ -79,7 +80,7 @@ const stSample ROYAL_CARDS(
 
 void AddInputTask(World& world, CFuzzInput& input)
 {
-    const std::string strItems = input.Text();
+    const std::string strItems = input.Text().substr(0, ITEM_IDS_ROOM);
     CTaskRow row = world.AddTask(INPUT_TASK, input.Byte() % 32).Npcs(World::ELDER, World::ELDER);
     row.Objective({static_cast<uint8_t>(input.Byte() % 64), input.Int(), input.Byte(), 0, "", strItems.c_str()});
     row.After(input.Text());
