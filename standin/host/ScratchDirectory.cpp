@@ -17,6 +17,17 @@ fs::path CreateUniqueDirectory()
     }
 }
 
+/// Not fs::remove_all: MinGW's never returns once another process has taken away a file that it had listed.
+void RemoveTree(const fs::path& path)
+{
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+            RemoveTree(entry->path());
+    }
+    fs::remove(path, error);
+}
+
 } // namespace
 
 CScratchDirectory::CScratchDirectory() : m_Previous(fs::current_path()), m_Path(CreateUniqueDirectory())
@@ -28,5 +39,5 @@ CScratchDirectory::~CScratchDirectory()
 {
     std::error_code ignored; // Windows keeps a file that is still open
     fs::current_path(m_Previous, ignored);
-    fs::remove_all(m_Path, ignored);
+    RemoveTree(m_Path);
 }

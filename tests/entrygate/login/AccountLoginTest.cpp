@@ -3,6 +3,7 @@
 #include "standin/peers/Launcher.h"
 #include "standin/peers/PrivilegeGateway.h"
 #include "standin/peers/UpdateServer.h"
+#include "tests/entrygate/net/UpdaterTurn.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ TEST_F(AccountLogin, OffersOnlyANewerVersion)
     newer.Install("1.2.3.4");
     EXPECT_EQ(Refuse(reply), Texts{"2 发现新版本，是否立即更新？"});
     EXPECT_EQ(newer.requests.Take().at(0).at(7), 9);
+    const CUpdaterTurn turn;
     ui.AnswerBox(true);
     EXPECT_EQ(launched, Texts{"patchrun\\patchrun.exe /u zoneupdate"});
     EXPECT_EQ(TakeBoxes(), Texts{"0 无法启动更新程序，请重新安装游戏"});

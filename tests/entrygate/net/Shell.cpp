@@ -39,6 +39,7 @@ platform::stEndpoint DeadEndpoint()
 
 CRealProxy::CRealProxy(const std::string& command) : m_nPort(DeadEndpoint().nPort)
 {
+    platform::RemoveFile("proxy.done");
     // The count ends the proxy of a test that died.
     platform::WriteWholeFile("proxy.wanted", "");
     StartScript("proxy", "PORT=" + std::to_string(m_nPort) + '\n' + command +
@@ -52,6 +53,7 @@ CRealProxy::CRealProxy(const std::string& command) : m_nPort(DeadEndpoint().nPor
 CRealProxy::~CRealProxy()
 {
     platform::RemoveFile("proxy.wanted");
+    AwaitFile("proxy.done"); // or the script would still be at work in a directory that is being removed
 }
 
 void CRealProxy::Configure(const std::string& type, const std::string& lines) const

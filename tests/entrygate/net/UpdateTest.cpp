@@ -7,6 +7,7 @@
 #include "standin/peers/Install.h"
 #include "standin/peers/Socks4Proxy.h"
 #include "standin/peers/UpdateServer.h"
+#include "tests/entrygate/net/UpdaterTurn.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDesktop.h"
 
@@ -138,9 +139,9 @@ TEST_F(Update, SendsTheProgramsFileVersion)
 }
 #endif
 
-// One test, because the memory's name is one for the whole machine.
 TEST_F(Update, HandsOverToTheUpdaterOrStaysRunning)
 {
+    const CUpdaterTurn turn;
     std::vector<uint32_t> exitCodes;
     const platform::TSubstitute end(platform::EndProcess, [&](uint32_t nCode) { exitCodes.push_back(nCode); });
     ASSERT_EQ(Query({{{20, Hex("00000064 11*208")}}}), 1);
