@@ -32,7 +32,10 @@ void InstallLibrary(const std::string& name, const std::string& folder)
 std::optional<std::string> AwaitFile(const std::string& path)
 {
     using namespace std::chrono_literals;
-    for (const platform::CDeadline deadline = 60s; !platform::PathExists(path) && deadline.RemainingMs() > 0;)
+    // That it exists is not enough: Windows refuses to open a file while its writer is still renaming it.
+    const platform::CDeadline deadline = 60s;
+    std::optional<std::string> content;
+    while (!(content = platform::ReadWholeFile(path)) && deadline.RemainingMs() > 0)
         std::this_thread::sleep_for(10ms);
-    return platform::ReadWholeFile(path);
+    return content;
 }
