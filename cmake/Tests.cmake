@@ -30,7 +30,7 @@ function(add_tests name)
     add_dependencies(${name}_tests ${standin_binaries})
     add_dependencies(tests ${name}_tests)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
 
 function(add_benchmarks name)

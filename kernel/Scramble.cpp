@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace scramble {
@@ -14,17 +15,27 @@ constinit std::atomic<int32_t> s_nUnscrambleLock{0};
 namespace {
 
 constexpr int MAX_LOCK_ATTEMPTS = 1000;
+constexpr int MAX_LOCK_WAIT_MS = 1000;
 
 // Built before and destroyed after every other static object, whose constructors and destructors use literals.
 [[gnu::init_priority(101)]] std::unordered_map<std::string, std::string, stTextHash, std::equal_to<>> s_UnscrambleCache;
 
 struct stCacheLock {
+    static bool Take() { return s_nUnscrambleLock.exchange(1, std::memory_order_acquire) == 0; }
+
     static bool try_lock()
     {
         for (int nAttempt = 0; nAttempt < MAX_LOCK_ATTEMPTS; ++nAttempt) {
-            if (s_nUnscrambleLock.exchange(1, std::memory_order_acquire) == 0)
+            if (Take())
                 return true;
             platform::SleepMs(0);
+        }
+        // Yielding does not outlast a holder that lost its time slice, and an empty name finds no module. The wait
+        // still ends, because a process that is closing may have killed the holder.
+        for (int nWaitedMs = 0; nWaitedMs < MAX_LOCK_WAIT_MS; ++nWaitedMs) {
+            if (Take())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }

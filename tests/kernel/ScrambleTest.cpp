@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <future>
+#include <thread>
 
 TEST(Scramble, StoresPunctuationAndGivesTheTextBack)
 {
@@ -45,6 +46,18 @@ TEST(Scramble, GivesUpOnABusyLockAndWorksLater)
     EXPECT_EQ(clock.SleepCount(), 1000);
     EXPECT_EQ(scramble::s_nUnscrambleLock.exchange(0), 1);
     EXPECT_STREQ(Unscramble(SCRAMBLED("later")), "later");
+}
+
+TEST(Scramble, WaitsForAHolderThatIsOnlySlow)
+{
+    const CFakeClock clock;
+    scramble::s_nUnscrambleLock = 1;
+    std::thread holder([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        scramble::s_nUnscrambleLock = 0;
+    });
+    EXPECT_STREQ(Unscramble(SCRAMBLED("patient")), "patient");
+    holder.join();
 }
 
 TEST(Scramble, ThreadsFillOneCache)
