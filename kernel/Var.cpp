@@ -39,7 +39,7 @@ bool IsContainer(const CVar& var)
 std::optional<std::string> KeyText(lua_State* L, int nIndex)
 {
     if (lua_type(L, nIndex) == LUA_TNUMBER)
-        return std::to_string(LuaInt(L, nIndex));
+        return std::to_string(LuaInt<int64_t>(L, nIndex));
     if (lua_type(L, nIndex) == LUA_TSTRING)
         return std::string(std::string_view(LuaText(L, nIndex)).substr(0, MAX_KEY_LENGTH));
     return std::nullopt;
@@ -136,8 +136,12 @@ bool CVarString::CanReplaceTop(IScript& script) const
 void CVarString::ReadTop(IScript& script)
 {
     m_bFailed = !CanReplaceTop(script);
-    if (!m_bFailed)
-        m_strValue = LuaText(script.GetLuaState(), -1);
+    if (m_bFailed)
+        return;
+    lua_State* L = script.GetLuaState();
+    const CLuaStackGuard guard(L);
+    lua_pushvalue(L, -1); // a number would turn into text where it lies
+    m_strValue = LuaText(L, -1);
 }
 
 void CVarString::Push(IScript& script)

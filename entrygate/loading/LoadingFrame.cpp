@@ -22,6 +22,11 @@ int32_t CLoadingMgr::Update(int32_t nElapsedMs)
 {
     if (m_bActive && m_pGameUI) {
         m_nElapsedMs += nElapsedMs;
+        if (!m_bCounted && m_nElapsedMs >= TIMED_SCREEN_MS && !IsInState(STATE_GAME)) {
+            m_bActive = false; // there is no world to show
+            m_bDone = true;
+            return 0;
+        }
         UpdateActive();
     } else if (m_pGameUI) {
         WatchLoadingWindow(nElapsedMs);
@@ -34,14 +39,8 @@ int32_t CLoadingMgr::Update(int32_t nElapsedMs)
 
 void CLoadingMgr::UpdateActive()
 {
-    if (!m_bCounted && m_nElapsedMs >= TIMED_SCREEN_MS) {
-        if (!IsInState(STATE_GAME)) {
-            m_bActive = false; // there is no world to show
-            m_bDone = true;
-            return;
-        }
+    if (!m_bCounted && m_nElapsedMs >= TIMED_SCREEN_MS)
         EndTimedScreen();
-    }
     if (m_bActive && m_bDone) {
         m_bActive = false;
         EnableInput(true);
@@ -59,6 +58,7 @@ void CLoadingMgr::EndTimedScreen()
     EndLoading();
     m_nElapsedMs = 0;
     ShowWorld(); // again, over whatever the scripts put up in answer
+    EnableInput(true);
     auto* pActors = FindModule<IActorMgr>();
     if (m_pGameUI && pActors && pActors->GetMapId() > MAPS_PER_GROUP)
         m_pGameUI->FireUIEvent(UIE_OnEnterMap, Unscramble(SCRAMBLED("%d, %d")), pActors->GetPreviousMapId(),
