@@ -41,7 +41,6 @@ struct IActor {
     virtual int32_t GetActorId() = 0;               // slot 12
     /// The id by which the server knows the role.
     virtual int64_t GetGid() = 0;                                            // slot 14
-    virtual bool IsHidden() = 0;                                             // slot 17
     virtual bool IsAlive() = 0;                                              // slot 17
     virtual uint8_t GetRideState() = 0;                                      // slot 18
     virtual int32_t GetSex() = 0;                                            // slot 20

@@ -44,7 +44,7 @@ IActor* CHeadIcons::Target()
 void CHeadIcons::DrawHeroHead(IActor& hero, const stRect& rect)
 {
     if (hero.GetHeadNumber() > 0)
-        DrawCentred(Icon(ICON_OWN_HEAD, hero.GetHeadNumber(), !hero.IsHidden()), rect);
+        DrawCentred(Icon(ICON_OWN_HEAD, hero.GetHeadNumber(), !hero.IsAlive()), rect);
 }
 
 void CHeadIcons::DrawPortrait(IActor* pActor, const stRect& rect)

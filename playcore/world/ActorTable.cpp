@@ -101,11 +101,11 @@ int FreePoints(const stRead& r)
     return r.Give(r.hero.GetNamedAttribute(Unscramble(SCRAMBLED("FREE_POINTS"))));
 }
 
-/// A hidden actor must not pass for dead.
+/// A living actor must not pass for dead.
 int Health(const stRead& r)
 {
     const int32_t nHealth = r.hero.GetAttribute(ATTR_HEALTH);
-    return r.Give(r.hero.IsHidden() ? std::max(nHealth, 1) : nHealth);
+    return r.Give(r.hero.IsAlive() ? std::max(nHealth, 1) : nHealth);
 }
 
 int Morality(const stRead& r)
@@ -187,7 +187,7 @@ Field FindField(std::string_view key)
         {Unscramble(SCRAMBLED("speed")), Attribute<ATTR_SPEED>},
         {Unscramble(SCRAMBLED("fightPower")), FightPower},
         {Unscramble(SCRAMBLED("gidNumber")), GidNumber},
-        {Unscramble(SCRAMBLED("hidden")), OfHero<&IActor::IsHidden>},
+        {Unscramble(SCRAMBLED("alive")), OfHero<&IActor::IsAlive>},
         {"myFamilyJob", FamilyJob},
         {"familyName", FamilyName},
         {"bRideState", OfHero<&IActor::GetRideState>},

@@ -82,7 +82,6 @@ struct stActor final : IActor, IActorStates, stCallLog {
     int32_t nMentorCount = 0;
     uint8_t nRideState = 0;
     uint32_t dwColour = 0xFFFFFFFF;
-    bool bHidden = false;
     bool bAlive = true;
     bool bVisible = true;
     bool bObject = false;
@@ -103,7 +102,6 @@ struct stActor final : IActor, IActorStates, stCallLog {
     const char* GetName() override { return name.c_str(); }
     int32_t GetActorId() override { return nId; }
     int64_t GetGid() override { return llGid; }
-    bool IsHidden() override { return bHidden; }
     bool IsAlive() override { return bAlive; }
     uint8_t GetRideState() override { return nRideState; }
     int32_t GetSex() override { return nSex; }

@@ -12,6 +12,7 @@ TEST_F(Hud, TheHeroHeadNeedsAHeroWithAHead)
     EXPECT_EQ(Draw(2), 0);
     EXPECT_EQ(Drawn(), Texts{});
     hero.nHeadNumber = 3;
+    hero.bAlive = false;
     Draw(2);
     EXPECT_EQ(Drawn(), Texts{"icon/7/3* at 28,29"});
     hero.bHasAvatar = false;

@@ -27,13 +27,14 @@ TEST_F(ActorTable, ReadsTheMainActor)
     host.purse.nBoundMoney = 19;
     host.purse.nIngots = 18;
     host.fightPower.nPower = 77;
+    hero.bAlive = false;
     const std::pair<const char*, const char*> CASES[] = {
         {"me.name, me.gid, me.gidNumber, me.id", "'Hero', '30064771073', '30064771073', 1"},
         {"me.job, me.jobName, me.zoneName", "2, 'Mage', 'North'"},
         {"me.money, me.boundMoney, me.ingots, me.fightPower", "20, 19, 18, 77"},
         {"me.exp, me.levelExp, me.expPercent", "'250', 800, 31"},
         {"me.maxHp, me.maxMp, me.hp, me.speed, me.morality, me.freePoints", "900, 300, 0, 12, 0, 6"},
-        {"me.x, me.y, me.hidden, me.bRideState", "3, 4, false, 2"},
+        {"me.x, me.y, me.alive, me.bRideState", "3, 4, false, 2"},
         {"me.myFamilyJob, me.familyName", "0, ''"},
         {"me.big_BLD, me.big_HAB, me.big_STR, me.big_INT", "0, 5, 10, 1275"},
         {"me.small_BLD, me.small_HAB, me.small_STR, me.small_INT", "1, 5, 3, 4"},
@@ -42,7 +43,7 @@ TEST_F(ActorTable, ReadsTheMainActor)
     for (const auto& [pszCode, pszResult] : CASES)
         EXPECT_EQ(Lua(pszCode), pszResult);
 
-    hero.bHidden = true;
+    hero.bAlive = true;
     host.family.name = "Oak";
     host.family.nJob = 3;
     ui.openWindows = {WINDOW_ATTRIBUTES};
