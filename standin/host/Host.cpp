@@ -120,7 +120,7 @@ int32_t CHost::Raise(int32_t nClass, int32_t nCode, intptr_t p1, intptr_t p2, in
 int32_t CHost::Deliver(int16_t nMsgId, std::span<const uint8_t> body)
 {
     Body pBody(new uint8_t[body.size()]);
-    std::ranges::copy(body, pBody.get());
+    std::copy_n(body.data(), body.size(), pBody.get());
     std::swap(m_pCurrentBody, pBody);
     const int32_t nResult = DeliverInPlace(nMsgId, m_pCurrentBody.get());
     std::swap(m_pCurrentBody, pBody);
