@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int MOST_STEPS = 64;
+constexpr int SCRIPT_INSTRUCTIONS = 1'000'000;
+constexpr int64_t SCRIPT_BYTES = 64 << 20;
 constexpr int32_t FRAME_TIMES[] = {CHost::FRAME_MS, 0, 300, 1000, 5000, 61'000, 3'600'000};
 
 void Require(bool bHolds, const std::string& strFault)
@@ -18,12 +20,44 @@ void Require(bool bHolds, const std::string& strFault)
     std::abort();
 }
 
+/// One state at a time: each input's host closes its state before the next one opens.
+struct stScriptBudget {
+    lua_Alloc pfnAlloc;
+    void* pContext;
+    int64_t nBytes; ///< what was allocated since the limit began, and so may be below 0
+} s_Budget;
+
+void* AllocateWithinBudget(void*, void* pBlock, size_t nOldSize, size_t nNewSize)
+{
+    const int64_t nGrowth = static_cast<int64_t>(nNewSize) - static_cast<int64_t>(nOldSize);
+    if (nGrowth > 0 && s_Budget.nBytes + nGrowth > SCRIPT_BYTES)
+        return nullptr; // Lua raises "not enough memory"
+    void* pResult = s_Budget.pfnAlloc(s_Budget.pContext, pBlock, nOldSize, nNewSize);
+    if (pResult || nNewSize == 0)
+        s_Budget.nBytes += nGrowth;
+    return pResult;
+}
+
+void StopLongScript(lua_State* L, lua_Debug*)
+{
+    luaL_error(L, "the script ran too long");
+}
+
 } // namespace
+
+void LimitScripts(lua_State* L)
+{
+    s_Budget.pfnAlloc = lua_getallocf(L, &s_Budget.pContext);
+    s_Budget.nBytes = 0;
+    lua_setallocf(L, AllocateWithinBudget, nullptr);
+    lua_sethook(L, StopLongScript, LUA_MASKCOUNT, SCRIPT_INSTRUCTIONS);
+}
 
 CFuzzSession::CFuzzSession(std::span<const uint8_t> bytes, const stSurface& surface)
     : input(bytes, surface.vocabulary), m_Surface(surface)
 {
     host.onTimePassed = [this](int32_t nElapsedMs) { m_Clock.Advance(nElapsedMs); };
+    LimitScripts(host.script.GetLuaState());
 }
 
 void CFuzzSession::OfferFile(const char* pszPath, const stSample& sample)
@@ -63,6 +97,8 @@ void CFuzzSession::Step(Operation pfnOwn)
     case 1:
         return DeliverMessage();
     case 2:
+        if (!m_Surface.addressEvents.empty() && input.Flag())
+            return RaiseAddressEvent();
         return RaiseEvent();
     case 3:
     case 4:
@@ -95,6 +131,18 @@ void CFuzzSession::RaiseEvent()
 {
     const stNumberEvent& event = input.OneOf(m_Surface.events);
     const int32_t anParams[] = {input.Int(), input.Int(), input.Int(), input.Int()};
+    host.Raise(event.nClass, event.nCode, anParams[0], anParams[1], anParams[2], anParams[3]);
+}
+
+void CFuzzSession::RaiseAddressEvent()
+{
+    const stAddressEvent& event = input.OneOf(m_Surface.addressEvents);
+    const CBytes record = input.Damaged(event.record);
+    // A block of exactly the record's size, so that a sanitizer sees any read past it.
+    const auto pRecord = std::make_unique<uint8_t[]>(record.size());
+    std::copy(record.begin(), record.end(), pRecord.get());
+    intptr_t anParams[] = {input.Int(), input.Int(), input.Int(), input.Int()};
+    anParams[event.nParam % std::size(anParams)] = AsParam(pRecord.get());
     host.Raise(event.nClass, event.nCode, anParams[0], anParams[1], anParams[2], anParams[3]);
 }
 

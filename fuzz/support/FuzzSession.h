@@ -21,12 +21,25 @@ struct stNumberEvent {
     int32_t nCode;
 };
 
+/// An event that carries the address of a record that another module filled.
+struct stAddressEvent {
+    int32_t nClass;
+    int32_t nCode;
+    int nParam;      ///< 0 to 3: which of p1 to p4 holds the address
+    stSample record; ///< exactly as long as the record
+};
+
 /// What a library hears, apart from the Lua functions and hooks that it registers.
 struct stSurface {
     std::vector<stSampleMessage> messages;
     std::vector<stNumberEvent> events;
     stVocabulary vocabulary;
+    std::vector<stAddressEvent> addressEvents;
 };
+
+/// Lets script code from the input run, but only so far: past a number of instructions or bytes it fails with a Lua
+/// error, as if it had been written wrong. Lasts as long as the state.
+void LimitScripts(lua_State* L);
 
 /// One input's run: a host in an empty directory, on a machine that starts, opens and resolves nothing.
 class CFuzzSession {
@@ -60,6 +73,7 @@ private:
     void Step(Operation pfnOwn);
     void DeliverMessage();
     void RaiseEvent();
+    void RaiseAddressEvent();
     void CallLuaFunction();
     void RunFrames();
     void TypeIntoControl();
