@@ -99,6 +99,8 @@ size_t CSocket::SendUpTo(const void* pData, size_t nSize, CDeadline deadline)
             Fail(Failure::System, nError);
             break;
         }
+        if (HasRunOut(deadline))
+            break;
     }
     return 0;
 }
@@ -125,6 +127,8 @@ size_t CSocket::ReceiveUpTo(void* pBuffer, size_t nRoom, CDeadline deadline)
             Fail(nRead == 0 ? Failure::ClosedByPeer : Failure::System, nError);
             break;
         }
+        if (HasRunOut(deadline))
+            break;
     }
     return 0;
 }
@@ -169,6 +173,15 @@ bool CSocket::Wait(Ready ready, CDeadline deadline)
             return Fail(Failure::System, nError);
     }
     return Fail(Failure::ClosedByPeer);
+}
+
+// A socket that is reported ready but would still block must not hold the caller past its deadline.
+bool CSocket::HasRunOut(CDeadline deadline)
+{
+    if (deadline.RemainingMs() > 0)
+        return false;
+    Fail(Failure::TimedOut);
+    return true;
 }
 
 bool CSocket::Fail(Failure failure, int nSystemError)

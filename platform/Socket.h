@@ -86,6 +86,7 @@ private:
 
     bool Adopt(intptr_t nHandle);
     bool Wait(Ready ready, CDeadline deadline);
+    bool HasRunOut(CDeadline deadline);
     bool Fail(Failure failure, int nSystemError = 0);
 
     intptr_t m_nHandle = NO_HANDLE;
