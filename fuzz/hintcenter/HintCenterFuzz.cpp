@@ -79,8 +79,9 @@ void GetIndexedName(IHintCenter& tips, CFuzzInput& input)
 {
     const auto pName = std::make_unique<char[]>(20);
     int32_t nLength = 0;
-    tips.GetIndexedName(static_cast<uint32_t>(input.Int()), input.Flag() ? pName.get() : nullptr,
-                        input.Flag() ? &nLength : nullptr);
+    const auto nIndex = static_cast<uint32_t>(input.Int());
+    char* pszOut = input.Flag() ? pName.get() : nullptr;
+    tips.GetIndexedName(nIndex, pszOut, input.Flag() ? &nLength : nullptr);
 }
 
 /// What the other modules ask of it.

@@ -92,9 +92,11 @@ void AskPlayCore(CFuzzSession& session)
     case 0:
         pPlayCore->GetRoleConfig(input.Flag() ? strKey.c_str() : nullptr);
         return;
-    case 1:
-        pPlayCore->SetRoleConfig(input.Flag() ? strKey.c_str() : nullptr, input.Int());
+    case 1: {
+        const char* pszKey = input.Flag() ? strKey.c_str() : nullptr;
+        pPlayCore->SetRoleConfig(pszKey, input.Int());
         return;
+    }
     case 2:
         pPlayCore->GetScreenPreset(anSize);
         return;
