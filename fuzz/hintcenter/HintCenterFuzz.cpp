@@ -51,6 +51,15 @@ void ShowTip(IHintCenter& tips, CFuzzInput& input)
             nRow, nTipId, 0, [](stMsgBoxCallback) {}, 1, 2, 3, 4, "%s", strText.c_str());
 }
 
+bool TakesNoticeHead(int32_t nTipId)
+{
+    for (size_t i = 0; i < std::size(INPUT_TIPS); ++i) {
+        if (INPUT_TIPS[i] == nTipId)
+            return s_InputRoutes[i] == ROUTE_SCROLL_NOTICE;
+    }
+    return nTipId == SCROLL_NOTICE_TIP;
+}
+
 /// A scroll notice's caller passes the address of its head, the warning of an attack an actor id, any other a route
 /// or box argument.
 void ShowTipEx(IHintCenter& tips, CFuzzInput& input)
@@ -58,18 +67,14 @@ void ShowTipEx(IHintCenter& tips, CFuzzInput& input)
     const int32_t nRow = input.Int();
     const size_t nChoice = input.Byte() % (std::size(INPUT_TIPS) + 3);
     int32_t nTipId = input.Flag() ? ATTACKED_BY_PLAYER_TIP : input.Int();
-    bool bTakesHead = false;
-    if (nChoice < std::size(INPUT_TIPS)) {
+    if (nChoice < std::size(INPUT_TIPS))
         nTipId = INPUT_TIPS[nChoice];
-        bTakesHead = s_InputRoutes[nChoice] == ROUTE_SCROLL_NOTICE;
-    } else if (nChoice == std::size(INPUT_TIPS)) {
+    else if (nChoice == std::size(INPUT_TIPS))
         nTipId = SCROLL_NOTICE_TIP;
-        bTakesHead = true;
-    }
     const std::string strLabel = input.Text();
     const stNoticeHead head{input.Int(), input.Int(), input.Flag() ? strLabel.c_str() : nullptr};
     const auto pHead = std::make_unique<stNoticeHead>(head); // alone in its block, so that a read past it shows
-    const intptr_t nRouteArg = bTakesHead ? (input.Byte() < 240 ? AsParam(pHead.get()) : 0) : input.Int();
+    const intptr_t nRouteArg = TakesNoticeHead(nTipId) ? (input.Byte() < 240 ? AsParam(pHead.get()) : 0) : input.Int();
     const std::string strText = input.Text();
     tips.ShowTipEx(nRow, nTipId, nRouteArg, input.Int(), "%s", strText.c_str());
 }
