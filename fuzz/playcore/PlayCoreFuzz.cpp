@@ -2,6 +2,7 @@
 // modules ask of it. The download has a fuzzer of its own.
 
 #include "fuzz/support/FuzzSession.h"
+#include "kernel/Lua.h"
 #include "modules/IPlayCore.h"
 #include "platform/Files.h"
 #include "standin/world/InGameMessages.h"
@@ -80,6 +81,29 @@ const stSample
 const stSample PROFILE(CBytes().Text("[Scores]\r\nnBest=12\r\n"));
 const stSample MARKER(CBytes().U8(0));
 
+/// Some of the hero's fields that the scripts read through the actor table, which answers any other name too.
+constexpr const char* ACTOR_FIELDS[] = {"name",     "gid",        "jobName",     "zoneName",   "money",   "exp",
+                                        "levelExp", "expPercent", "freePoints",  "hp",         "x",       "morality",
+                                        "alive",    "fightPower", "myFamilyJob", "familyName", "big_BLD", "STUNRESIST"};
+
+/// The actor table answers through its metatable, which a plain call of the function that makes it never reaches.
+void UseActorTable(CFuzzSession& session)
+{
+    CFuzzInput& input = session.input;
+    const auto found = session.host.ui.functions.find("lua_GetActorTable");
+    if (found == session.host.ui.functions.end())
+        return;
+    lua_State* L = session.host.script.GetLuaState();
+    const CLuaStackGuard guard(L);
+    if (luaL_loadstring(L, "local make, k, v = ...; local t = make(); local r = t[k]; t[k] = v; return r") != 0)
+        return;
+    lua_pushcfunction(L, found->second.pfnCall);
+    const std::string strKey = input.Flag() ? input.OneOf(ACTOR_FIELDS) : input.Text();
+    lua_pushlstring(L, strKey.data(), strKey.size());
+    input.PushLuaValue(L);
+    lua_pcall(L, 3, LUA_MULTRET, 0);
+}
+
 void AskPlayCore(CFuzzSession& session)
 {
     CFuzzInput& input = session.input;
@@ -108,6 +132,8 @@ void AskPlayCore(CFuzzSession& session)
         pPlayCore->GetLoginNetValue();
         pPlayCore->GetServerSeconds();
         return;
+    case 5:
+        return UseActorTable(session);
     default:
         session.host.input.keysDown = {input.Byte(), input.Byte()};
         return;
