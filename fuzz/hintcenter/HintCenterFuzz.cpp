@@ -27,6 +27,20 @@ CBytes EntryRecord()
 const stSurface SURFACE{
     {{MSG_NOTICE, NoticeBody(INPUT_TIPS[0], "1 2 3 4")},
      {MSG_NOTICE, NoticeBody(30001, "Ann 1")},
+     // The notices that do more than show their tip.
+     {MSG_NOTICE, NoticeBody(21033, "3001 12")},
+     {MSG_NOTICE, NoticeBody(21242, "Hero 31")},
+     {MSG_NOTICE, NoticeBody(21243, "31")},
+     {MSG_NOTICE, NoticeBody(21576, "2 7")},
+     {MSG_NOTICE, NoticeBody(22767, "0x10 500 2")},
+     {MSG_NOTICE, NoticeBody(22803, "3001 1 10 10")},
+     {MSG_NOTICE, NoticeBody(22805, "a b c")},
+     {MSG_NOTICE, NoticeBody(22814, "1 2")},
+     {MSG_NOTICE, NoticeBody(24102, "Ann 5")},
+     {MSG_NOTICE, NoticeBody(24103, "Ann")},
+     {MSG_NOTICE, NoticeBody(31585, "1 500 2")},
+     {MSG_NOTICE, NoticeBody(46180, "3001 hello")},
+     {MSG_NOTICE, NoticeBody(46183, "Ann 3700")},
      {MSG_CHANGE_MAP, ingame::ChangeMap(0, 1, 10, 10)}},
     {{EVC_GAME, EV_GAME_MAP_ENTERED}, {EVC_ACTOR, EV_ACTOR_LEVEL_CHANGED}, {EVC_ACTOR, EV_ACTOR_HERO_READY}},
     {{20, 25, 30, 20501, 21801, 30001, 30002, 30003, 30004, 30005, 30006, 30007, 51800, TIP_FREE_TEXT,
@@ -143,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     CHost& host = session.host;
     CFuzzInput& input = session.input;
     host.actors.AddHero("Hero", 20);
+    host.actors.AddActor(2, ACTOR_PLAYER, "Ann");
+    host.actors.AddNpc(3, 3001); // whom the notices name
     AddSampleTips(host);
     AddLevelReminders(host);
     host.loginMgr.nDebugMode = input.Byte() % 2;
