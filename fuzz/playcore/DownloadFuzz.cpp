@@ -1,6 +1,7 @@
 // The download's options, its two package files and the module settings, then what the other modules ask of it and
 // whatever the download process may say. A zero byte ends each file; an empty options file is the usual one.
 
+#include "kernel/Lua.h"
 #include "modules/IClientDownload.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -69,7 +70,20 @@ int32_t ValueOf(char cLow, char cHigh)
     return static_cast<int16_t>(static_cast<uint8_t>(cLow) | static_cast<uint8_t>(cHigh) << 8);
 }
 
-void Call(IClientDownload& download, std::string_view call)
+/// The scripts ask whether a map may be entered.
+void CallScriptFunction(CHost& host, int32_t nMapId)
+{
+    const auto found = host.ui.functions.find("lua_ClientDown_IsSafeMapID");
+    if (found == host.ui.functions.end())
+        return;
+    lua_State* L = host.script.GetLuaState();
+    const CLuaStackGuard guard(L);
+    lua_pushcfunction(L, found->second.pfnCall);
+    lua_pushinteger(L, nMapId);
+    lua_pcall(L, 1, LUA_MULTRET, 0);
+}
+
+void Call(CHost& host, IClientDownload& download, std::string_view call)
 {
     const int32_t nValue = ValueOf(call[1], call[2]);
     switch (static_cast<uint8_t>(call[0]) % 8) {
@@ -89,6 +103,8 @@ void Call(IClientDownload& download, std::string_view call)
         download.IsRedVersion();
         download.IsDownloadEnabled();
         return;
+    case 5:
+        return CallScriptFunction(host, nValue);
     default:
         download.Command(static_cast<uint8_t>(call[1]) % 8, ValueOf(call[2], call[0]));
         return;
@@ -134,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     for (int nFrame = 0; nFrame < 12; ++nFrame) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));
         if (const std::string_view call = calls.substr(std::min<size_t>(3 * nFrame, calls.size()), 3); call.size() == 3)
-            Call(*pDownload, call);
+            Call(host, *pDownload, call);
         host.Frame(4000);
     }
     s_Process.packets.Take();
