@@ -41,7 +41,7 @@ const stSurface SURFACE{
      {EVC_SOUND, EV_SOUND_VOLUMES},
      {EVC_ITEM, EV_ITEM_ATTRIBUTES_CHANGED},
      {EVC_SYS, EV_SYS_DEVICE_RESET}},
-    {{'A', 'W', 0x1B, 0x70, 0x7A, 0x71, 0x72, 100, 901, 1024, 768},
+    {{'A', 'W', 0x1B, 0x70, 0x71, 0x72, 0x78, 0x79, 0x7A, 0x7B, 100, 901, 1024, 768},
      {"SystemConfig",
       "IsShowCover",
       "nSelfNameMode",
@@ -162,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     session.OfferFile(".\\profile.ini", PROFILE);
     for (const char* pszMarker : MARKER_FILES)
         session.OfferFile(pszMarker, MARKER);
+    if (session.input.Flag())
+        platform::MakeDirectory("DumpLog"); // where Shift+F9 lists the images in use
     host.Create(CreatePlayCore, "PlayCore");
     host.Start();
     session.Play(AskPlayCore);
