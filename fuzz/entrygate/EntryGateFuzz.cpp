@@ -88,7 +88,7 @@ const stSample CHANNEL(CBytes().Text("20000"));
 const stSample SYSTEM_CONFIG(CBytes().Text("[SystemConfig]\r\nnIsSendRSInfo=0\r\n"));
 const stSample MARKER(CBytes().U8(0));
 
-// The gateway is named by its address, and every address that is asked for resolves to this machine.
+// The keys are those of the stand-in gateway.
 const stSample MODULE_SETTINGS(CBytes().Text("[Markers]\r\nDebug=#80917\r\nProbe=#PROBE#\r\n"
                                             "[NetBar]\r\nGateway=127.0.0.1\r\nKey=Wobe#Pin#Sauce##\r\n"
                                             "AnswerKey=Lark#Tin#Gravy##\r\n"
@@ -171,8 +171,10 @@ void CallOwn(CFuzzSession& session)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     CFuzzSession session({pData, nSize}, SURFACE);
+    // Every address, and this machine's name, resolves to this machine: nothing leaves it, and the gateway is found.
     const platform::TSubstitute resolve(platform::ResolveHost, [](std::string_view name) {
-        return platform::ParseAddress(name) ? std::optional(platform::LOOPBACK) : std::nullopt;
+        const bool bKnown = name == "localhost" || platform::ParseAddress(name);
+        return bKnown ? std::optional(platform::LOOPBACK) : std::nullopt;
     });
     Install(session.host);
     session.OfferFile("config\\iplocation.dat", IP_LOCATIONS);

@@ -2,6 +2,7 @@
 
 #include "fuzz/support/FuzzSession.h"
 #include "host/IInputMgr.h"
+#include "kernel/EventIds.h"
 #include "kernel/HostAccess.h"
 #include "modules/IArborLogin.h"
 #include "modules/ILoadingMgr.h"
@@ -257,10 +258,10 @@ void CallLoginModules(CFuzzSession& session)
     CFuzzInput& in = session.input;
     switch (in.Byte() % 4) {
     case 0:
-        // Ctrl held or let go, for the keys that the login modules read with it.
+        // A key pressed with Ctrl held, as the shortcuts are.
+        host.input.keysDown.insert(KEY_CTRL);
+        host.Raise(EVC_INPUT, EV_INPUT_KEYDOWN, in.Flag() ? 'M' : in.Int());
         if (in.Flag())
-            host.input.keysDown.insert(KEY_CTRL);
-        else
             host.input.keysDown.erase(KEY_CTRL);
         return;
     case 1:
