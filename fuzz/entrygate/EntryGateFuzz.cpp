@@ -6,9 +6,9 @@
 #include "entrygate/roles/RoleMessages.h"
 #include "fuzz/entrygate/FuzzPeer.h"
 #include "fuzz/entrygate/LoginCalls.h"
+#include "fuzz/entrygate/ServerScripts.h"
 #include "fuzz/support/FuzzSession.h"
 #include "host/IInputMgr.h"
-#include "kernel/Lua.h"
 #include "standin/peers/PrivilegeGateway.h"
 #include "standin/world/LoginWorld.h"
 
@@ -81,7 +81,8 @@ const stSurface SURFACE{
       "UI.login.password"}},
     {{EVC_LOGIN, EV_LOGIN_ROLELIST, 0, BytesAt(ROLES.data() + offsetof(stLoginReply, roles), sizeof(stRoleListBlock))},
      {EVC_LOGIN, EV_LOGIN_NEWROLE, 0,
-      BytesAt(RoleEntry({.name = "Di", .nIdLow = 4, .nJob = 2, .items = {SAMPLE_WINGS}}).data(), sizeof(stRoleEntry))}}};
+      BytesAt(RoleEntry({.name = "Di", .nIdLow = 4, .nJob = 2, .items = {SAMPLE_WINGS}}).data(),
+              sizeof(stRoleEntry))}}};
 
 const stSample IP_LOCATIONS(CBytes().U32(1).U32(0x0A010000).U32(0x0A01FFFF).Text("North", 7).Text("Town", 13));
 const stSample CHANNEL(CBytes().Text("20000"));
@@ -90,41 +91,11 @@ const stSample MARKER(CBytes().U8(0));
 
 // The keys are those of the stand-in gateway.
 const stSample MODULE_SETTINGS(CBytes().Text("[Markers]\r\nDebug=#80917\r\nProbe=#PROBE#\r\n"
-                                            "[NetBar]\r\nGateway=127.0.0.1\r\nKey=Wobe#Pin#Sauce##\r\n"
-                                            "AnswerKey=Lark#Tin#Gravy##\r\n"
-                                            "[Crash]\r\nLogArchivePassword=log\r\nCrashArchivePassword=qfz\r\n"
-                                            "[ErrorReport]\r\nRecipientName=Team\r\nRecipientAddress=a@b\r\n"));
+                                             "[NetBar]\r\nGateway=127.0.0.1\r\nKey=Wobe#Pin#Sauce##\r\n"
+                                             "AnswerKey=Lark#Tin#Gravy##\r\n"
+                                             "[Crash]\r\nLogArchivePassword=log\r\nCrashArchivePassword=qfz\r\n"
+                                             "[ErrorReport]\r\nRecipientName=Team\r\nRecipientAddress=a@b\r\n"));
 const stSample NET_BAR_CONFIG(CBytes().Text("[NetBarConfig]\r\nNetBarLevel=2\r\n"));
-
-/// The script as it is, its code damaged or continued, or one of its values replaced.
-void OfferScript(CFuzzSession& session, const char* pszPath)
-{
-    constexpr const char* FIELDS[] = {"world", "zone", "name", "addresses"};
-
-    CFuzzInput& in = session.input;
-    std::string& strScript = session.host.script.files[pszPath];
-    switch (in.Byte() % 4) {
-    case 0:
-        return;
-    case 1: {
-        const CBytes code = in.Damaged(stSample(CBytes().Text(strScript)));
-        strScript.assign(code.begin(), code.end());
-        return;
-    }
-    case 2:
-        strScript += in.Text();
-        return;
-    default:
-        break;
-    }
-    lua_State* L = session.host.script.GetLuaState();
-    in.PushLuaValue(L);
-    lua_setglobal(L, "Damage");
-    if (in.Flag())
-        strScript += std::string("ServerList[2].") + in.OneOf(FIELDS) + " = Damage\n";
-    else
-        strScript += "ServerList = Damage\n";
-}
 
 /// The gateway gives a level, perhaps one beyond the highest, to whichever account asks.
 void ServeNetBarLevel(CFuzzSession& session)
@@ -184,8 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     session.OfferFile(".\\#PROBE#", MARKER);
     session.OfferFile("config\\modules.ini", MODULE_SETTINGS);
     session.OfferFile(".\\NetBarConfig.ini", NET_BAR_CONFIG);
-    OfferScript(session, "config\\serverlist.lua");
-    OfferScript(session, "config\\defaultservers.lua");
+    OfferServerScript(session, "config\\serverlist.lua");
+    OfferServerScript(session, "config\\defaultservers.lua");
     ServeNetBarLevel(session);
     session.host.Start(STATE_ACCOUNT_LOGIN);
     for (int nStages = session.input.Byte() % 3; nStages > 0; --nStages)

@@ -1,5 +1,6 @@
 #include "fuzz/entrygate/LoginCalls.h"
 
+#include "fuzz/entrygate/ServerScripts.h"
 #include "fuzz/support/FuzzSession.h"
 #include "host/IInputMgr.h"
 #include "kernel/EventIds.h"
@@ -256,7 +257,7 @@ void CallLoginModules(CFuzzSession& session)
 {
     CHost& host = session.host;
     CFuzzInput& in = session.input;
-    switch (in.Byte() % 4) {
+    switch (in.Byte() % 5) {
     case 0:
         // A key pressed with Ctrl held, as the shortcuts are.
         host.input.keysDown.insert(KEY_CTRL);
@@ -266,6 +267,11 @@ void CallLoginModules(CFuzzSession& session)
         return;
     case 1:
         return CallScreens(host, in);
+    case 2:
+        // The list again, from a script that has changed since.
+        OfferServerScript(session, "config\\serverlist.lua");
+        host.Raise(EVC_LOGIN, EV_LOGIN_SERVERLIST);
+        return;
     default:
         if (auto* pMgr = FindModule<ILoginMgr>(host.GetModuleMgr()))
             CallLoginMgr(*pMgr, in);
