@@ -1,9 +1,18 @@
-// The login modules, from any of the three stages on. The peers and their files have fuzzers of their own.
+// The login modules, from any of the three stages on, with their settings and files. The peers' replies and the
+// service files have fuzzers of their own; here the net-bar gateway only answers with a level.
 
+#include "entrygate/login/LoginMessages.h"
+#include "entrygate/net/SysServers.h"
 #include "entrygate/roles/RoleMessages.h"
+#include "fuzz/entrygate/FuzzPeer.h"
+#include "fuzz/entrygate/LoginCalls.h"
+#include "fuzz/entrygate/ServerScripts.h"
 #include "fuzz/support/FuzzSession.h"
-#include "kernel/Lua.h"
+#include "host/IInputMgr.h"
+#include "standin/peers/PrivilegeGateway.h"
 #include "standin/world/LoginWorld.h"
+
+#include <cstddef>
 
 DECLARE_MODULE_FACTORY(CreateLoginMgr);
 DECLARE_MODULE_FACTORY(CreateLoadingMgr);
@@ -45,7 +54,7 @@ const stSurface SURFACE{
      {EVC_INPUT, EV_INPUT_KEYDOWN},
      {EVC_GAME, EV_GAME_ANTIBOT_QUESTION},
      {EVC_LAUNCHER, EV_LAUNCHER_GAME_CLOSING}},
-    {{SAMPLE_SWORD, SAMPLE_WINGS, SAMPLE_COSTUME, 101, 203, 82, 10001, 21230},
+    {{SAMPLE_SWORD, SAMPLE_WINGS, SAMPLE_COSTUME, 101, 203, 82, 10001, 21230, 'M', KEY_CTRL},
      {"world",
       "zone",
       "name",
@@ -69,26 +78,34 @@ const stSurface SURFACE{
       "nJob",
       "nLook",
       "szName",
-      "UI.login.password"}}};
+      "UI.login.password"}},
+    {{EVC_LOGIN, EV_LOGIN_ROLELIST, 0, BytesAt(ROLES.data() + offsetof(stLoginReply, roles), sizeof(stRoleListBlock))},
+     {EVC_LOGIN, EV_LOGIN_NEWROLE, 0,
+      BytesAt(RoleEntry({.name = "Di", .nIdLow = 4, .nJob = 2, .items = {SAMPLE_WINGS}}).data(),
+              sizeof(stRoleEntry))}}};
 
 const stSample IP_LOCATIONS(CBytes().U32(1).U32(0x0A010000).U32(0x0A01FFFF).Text("North", 7).Text("Town", 13));
 const stSample CHANNEL(CBytes().Text("20000"));
 const stSample SYSTEM_CONFIG(CBytes().Text("[SystemConfig]\r\nnIsSendRSInfo=0\r\n"));
 const stSample MARKER(CBytes().U8(0));
 
-/// The script's values come from the input, but not its code, which could run for ever.
-void OfferServerList(CFuzzSession& session)
-{
-    constexpr const char* FIELDS[] = {"world", "zone", "name", "addresses"};
+// The keys are those of the stand-in gateway.
+const stSample MODULE_SETTINGS(CBytes().Text("[Markers]\r\nDebug=#80917\r\nProbe=#PROBE#\r\n"
+                                             "[NetBar]\r\nGateway=127.0.0.1\r\nKey=Wobe#Pin#Sauce##\r\n"
+                                             "AnswerKey=Lark#Tin#Gravy##\r\n"
+                                             "[Crash]\r\nLogArchivePassword=log\r\nCrashArchivePassword=qfz\r\n"
+                                             "[ErrorReport]\r\nRecipientName=Team\r\nRecipientAddress=a@b\r\n"));
+const stSample NET_BAR_CONFIG(CBytes().Text("[NetBarConfig]\r\nNetBarLevel=2\r\n"));
 
-    lua_State* L = session.host.script.GetLuaState();
-    session.input.PushLuaValue(L);
-    lua_setglobal(L, "Damage");
-    std::string& strScript = session.host.script.files["config\\serverlist.lua"];
-    if (session.input.Flag())
-        strScript += std::string("ServerList[2].") + session.input.OneOf(FIELDS) + " = Damage\n";
-    else
-        strScript += "ServerList = Damage\n";
+/// The gateway gives a level, perhaps one beyond the highest, to whichever account asks.
+void ServeNetBarLevel(CFuzzSession& session)
+{
+    static CFuzzPeer s_Gateway;
+    static const bool s_bListed = AddServer("127.0.0.1", s_Gateway.Endpoint().nPort, 0) == 0;
+    static_cast<void>(s_bListed);
+    const CBytes answer = CBytes().BigEndian32(1).BigEndian32(0x0100007F).BigEndian32(7).U8(session.input.Byte() % 5);
+    const CBytes reply = GatewayMessage(GatewayReply(answer));
+    s_Gateway.SetReply({reply.begin(), reply.end()});
 }
 
 void Install(CHost& host)
@@ -112,21 +129,38 @@ void AdvanceStage(CFuzzSession& session)
     host.RunFor(2 * CHost::FRAME_MS);
 }
 
+void CallOwn(CFuzzSession& session)
+{
+    if (session.input.Byte() % 4 == 0)
+        AdvanceStage(session);
+    else
+        CallLoginModules(session);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     CFuzzSession session({pData, nSize}, SURFACE);
+    // Every address, and this machine's name, resolves to this machine: nothing leaves it, and the gateway is found.
+    const platform::TSubstitute resolve(platform::ResolveHost, [](std::string_view name) {
+        const bool bKnown = name == "localhost" || platform::ParseAddress(name);
+        return bKnown ? std::optional(platform::LOOPBACK) : std::nullopt;
+    });
     Install(session.host);
     session.OfferFile("config\\iplocation.dat", IP_LOCATIONS);
     session.OfferFile("config\\channel.txt", CHANNEL);
     session.OfferFile("config\\systemconfig.ini", SYSTEM_CONFIG);
     session.OfferFile(".\\#80917", MARKER);
-    if (session.input.Flag())
-        OfferServerList(session);
+    session.OfferFile(".\\#PROBE#", MARKER);
+    session.OfferFile("config\\modules.ini", MODULE_SETTINGS);
+    session.OfferFile(".\\NetBarConfig.ini", NET_BAR_CONFIG);
+    OfferServerScript(session, "config\\serverlist.lua");
+    OfferServerScript(session, "config\\defaultservers.lua");
+    ServeNetBarLevel(session);
     session.host.Start(STATE_ACCOUNT_LOGIN);
     for (int nStages = session.input.Byte() % 3; nStages > 0; --nStages)
         AdvanceStage(session);
-    session.Play(AdvanceStage);
+    session.Play(CallOwn);
     return 0;
 }
