@@ -5,6 +5,7 @@
 
 #include "modules/ActivityRow.h"
 #include "modules/IQuestBook.h"
+#include "modules/ITurnplateLottery.h"
 #include "questbook/tasks/TaskRows.h"
 
 #include <cstring>
@@ -207,23 +208,38 @@ void Reports(IQuestBook& book, CFuzzInput& input)
     }
 }
 
-/// The host's frame, with an elapsed time that a stalled or rewound clock could give.
-void Update(IQuestBook& book, CFuzzInput& input)
+/// What the host asks of every module, and a frame after a long pause.
+void AskModule(IModule& module, IUpdateAble& updated, CFuzzInput& input)
 {
-    book.Update(input.Int() & INT32_MAX);
+    Read(module.GetName());
+    const int32_t anAnswers[] = {module.GetId(), module.IsEnabled(), module.GetVersion(),
+                                 module.Invoke(input.Int(), input.Int(), input.Int(), input.Int(), 0, 0)};
+    s_nSink = s_nSink + std::size(anAnswers);
+    updated.Update(input.Int() & INT32_MAX);
+}
+
+void AskBookAsModule(IQuestBook& book, CFuzzInput& input)
+{
+    AskModule(book, book, input);
 }
 
 using Question = void (*)(IQuestBook&, CFuzzInput&);
 
 constexpr Question QUESTIONS[] = {
-    TaskQuestions,     NpcQuestions,        ItemQuestions,     PlayerQuestions, CheckItemCounts, GetTalkTexts, Lists,
-    GetKindObjectives, GetTaskNameAndLevel, QueryActivityList, UserValue,       Reports,         Update,
+    TaskQuestions,     NpcQuestions,        ItemQuestions,     PlayerQuestions, CheckItemCounts, GetTalkTexts,    Lists,
+    GetKindObjectives, GetTaskNameAndLevel, QueryActivityList, UserValue,       Reports,         AskBookAsModule,
 };
 
 } // namespace
 
 void AskQuestBook(CFuzzSession& session)
 {
-    if (auto* pBook = FindModule<IQuestBook>(session.host.GetModuleMgr()))
+    IModuleContainer* pModules = session.host.GetModuleMgr();
+    // The lottery has nothing to be asked but what every module has.
+    if (session.input.Byte() % 8 == 0) {
+        if (auto* pLottery = FindModule<ITurnplateLottery>(pModules, "TurnplateLottery"))
+            AskModule(*pLottery, *pLottery, session.input);
+    } else if (auto* pBook = FindModule<IQuestBook>(pModules)) {
         session.input.OneOf(QUESTIONS)(*pBook, session.input);
+    }
 }
