@@ -38,8 +38,8 @@ std::string Literal(CFuzzInput& input)
 std::string Statement(CFuzzInput& input, const std::vector<std::string>& vecNames)
 {
     switch (input.Byte() % 8) {
-    case 0:
-        return input.Text() + "\n"; // code as it comes, which may not even parse
+    case 0: // code as it comes, which may not even compile, without keeping the rest from running
+        return "do local f = loadstring(" + Quoted(input.Text()) + ") if f then pcall(f, ...) end end\n";
     case 1:
         return "for i = 1, " + std::to_string(input.Byte() % 8) + " do pcall(" + input.OneOf(vecNames) +
                ", i, ...) end\n";
@@ -64,7 +64,7 @@ std::string Block(CFuzzInput& input, const std::vector<std::string>& vecNames)
 
 std::string TaskScriptFrom(CFuzzInput& input, const std::vector<std::string>& vecFunctionNames)
 {
-    if (vecFunctionNames.empty())
+    if (vecFunctionNames.empty() || input.Byte() % 8 == 0)
         return input.Text();
     std::string strScript;
     for (const char* pszEvent : TASK_EVENTS) {
