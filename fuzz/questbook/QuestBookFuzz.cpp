@@ -24,7 +24,9 @@ using World = CTaskWorld;
 
 constexpr int32_t INPUT_TASK = 7;
 constexpr int32_t ELDER_ACTOR = 5;
+constexpr int32_t INPUT_VARIANT = 74; ///< the form that the server gives the input's task, when it gives one
 constexpr size_t ITEM_IDS_ROOM = 512;
+constexpr size_t OBJECTIVE_NAME_ROOM = 63;
 constexpr int32_t LETTER = 21000099; ///< an item that may start a task
 constexpr int32_t LETTER_SLOT = 6;
 constexpr int32_t ACCEPT_BOX_TEXT = 9001;
@@ -35,7 +37,9 @@ constexpr std::string_view ROWS_WITH_ADDRESSES[] = {"TaskText", "TaskVariantText
 
 const CBytes FULL_STATE = taskreply::FullState({
     .done = {World::WOLF_TASK},
-    .blocks = {{World::HERB_TASK, 2, {2}}, {INPUT_TASK, 1, {1}, {60}}, {ROYAL_TASK, 1, {}, {}, GOLD_CARD}},
+    .blocks = {{World::HERB_TASK, 2, {2}},
+               {INPUT_TASK, 1, {1}, {60}, INPUT_VARIANT},
+               {ROYAL_TASK, 1, {}, {}, GOLD_CARD}},
     .entries = {{ROYAL_TASK, 1, 1, 1}},
     .counters = {{1, World::DAILY_TASK, 1}},
 });
@@ -102,16 +106,33 @@ const stSurface SURFACE{
 const stSample ROYAL_CARDS(
     CBytes().Text("Kr3Royal", 9).I32(2).I32(1).I32(1'400'000'000).I32(0).I64(0).I32(GOLD_CARD).I32(1).PadTo(17 + 48));
 
+void AddTexts(CTaskRow& row, CFuzzInput& input)
+{
+    for (int nTexts = input.Byte() % 4; nTexts > 0; --nTexts) {
+        const auto eWhich = static_cast<ETaskText>(input.Byte() % (static_cast<int>(ETaskText::Reward) + 1));
+        row.Text(eWhich, input.Text());
+    }
+}
+
 void AddInputTask(World& world, CFuzzInput& input)
 {
     const std::string strItems = input.Text().substr(0, ITEM_IDS_ROOM);
     CTaskRow row = world.AddTask(INPUT_TASK, input.Byte() % 32).Npcs(World::ELDER, World::ELDER);
     row.Objective({static_cast<uint8_t>(input.Byte() % 64), input.Int(), input.Byte(), 0, "", strItems.c_str()});
     row.After(input.Text());
-    for (int nTexts = input.Byte() % 4; nTexts > 0; --nTexts) {
-        const auto eWhich = static_cast<ETaskText>(input.Byte() % (static_cast<int>(ETaskText::Reward) + 1));
-        row.Text(eWhich, input.Text());
-    }
+    AddTexts(row, input);
+}
+
+/// A form of the input's task that the server may choose, with a goal and texts of its own.
+void AddInputVariant(World& world, CFuzzInput& input)
+{
+    const std::string strTitle = input.Text();
+    const std::string strName = input.Text().substr(0, OBJECTIVE_NAME_ROOM);
+    const std::string strItems = input.Text().substr(0, ITEM_IDS_ROOM - 1);
+    CTaskRow row = world.AddVariant(INPUT_VARIANT, INPUT_TASK, strTitle,
+                                    {static_cast<uint8_t>(input.Byte() % 64), input.Int(), input.Byte(), input.Int(),
+                                     strName.c_str(), strItems.c_str()});
+    AddTexts(row, input);
 }
 
 /// A few rows of the design tables as a damaged file would have given them.
@@ -148,6 +169,8 @@ void AddWorld(CHost& host, CFuzzInput& input)
     World world(host);
     world.AddSamples();
     AddInputTask(world, input);
+    if (input.Flag())
+        AddInputVariant(world, input);
     AddRoyalTask(host);
     AddRoulette(host);
     AddActivity(host, {1, 0, 2400, "Quiz"});
