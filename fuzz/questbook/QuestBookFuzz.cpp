@@ -14,6 +14,8 @@
 #include "standin/world/TaskWorld.h"
 #include "standin/world/Tips.h"
 
+#include <cstring>
+
 DECLARE_MODULE_FACTORY(CreateQuestBook);
 DECLARE_MODULE_FACTORY(CreateTurnplateLottery);
 
@@ -161,7 +163,6 @@ void AddLetter(CHost& host)
 {
     host.items.AddType(LETTER, "Letter").info.nUseKind = USE_STARTS_TASK;
     host.items.Give(CONTAINER_BAG, LETTER_SLOT, LETTER);
-    host.resources.texts[ACCEPT_BOX_TEXT] = "Are you ready?";
 }
 
 void AddWorld(CHost& host, CFuzzInput& input)
@@ -179,6 +180,7 @@ void AddWorld(CHost& host, CFuzzInput& input)
     host.actors.AddHero("Hero", 40);
     host.actors.AddNpc(ELDER_ACTOR, World::ELDER);
     AddLetter(host);
+    host.resources.texts[ACCEPT_BOX_TEXT] = "Are you ready?"; // what the dialog's accept row asks
     DamageTables(host, input);
 }
 
