@@ -15,10 +15,34 @@ uint32_t KeyAt(const void* pBytes, size_t nKeySize)
 
 uint8_t* CDataTable::AddRow(std::span<const uint8_t> row)
 {
-    uint8_t* pStored = m_Rows.emplace_back(row.begin(), row.end()).data();
+    std::vector<uint8_t>& stored = m_Rows.emplace_back(row.begin(), row.end());
+    Index(stored);
+    return stored.data();
+}
+
+std::span<const uint8_t> CDataTable::RowBytes(int32_t nIndex) const
+{
+    if (nIndex < 0 || nIndex >= static_cast<int32_t>(m_Rows.size()))
+        return {};
+    return m_Rows[nIndex];
+}
+
+void CDataTable::ReplaceRow(int32_t nIndex, std::span<const uint8_t> row)
+{
+    if (RowBytes(nIndex).size() != row.size())
+        return;
+    std::ranges::copy(row, m_Rows[nIndex].begin());
+    // The first row with a key is the one found, so the indexes are built again in order.
+    for (auto& index : m_ByKey)
+        index.clear();
+    for (const std::vector<uint8_t>& stored : m_Rows)
+        Index(stored);
+}
+
+void CDataTable::Index(std::span<const uint8_t> row)
+{
     for (size_t nKeySize = 1; nKeySize <= std::min(m_ByKey.size(), row.size()); ++nKeySize)
-        m_ByKey[nKeySize - 1].try_emplace(KeyAt(pStored, nKeySize), pStored);
-    return pStored;
+        m_ByKey[nKeySize - 1].try_emplace(KeyAt(row.data(), nKeySize), row.data());
 }
 
 const void* CDataTable::FindRow(int32_t nKey, int32_t nKeySize)

@@ -25,12 +25,18 @@ public:
     }
     /// Keeps a text for a row to point at.
     const char* Keep(std::string_view text) { return m_Texts.emplace_back(text).c_str(); }
+    /// Empty outside the table.
+    std::span<const uint8_t> RowBytes(int32_t nIndex) const;
+    /// Overwrites a row in place with one of the same size, as if the table had been loaded so.
+    void ReplaceRow(int32_t nIndex, std::span<const uint8_t> row);
 
     const void* FindRow(int32_t nKey, int32_t nKeySize) override;
     const void* GetRow(int32_t nIndex) override;
     int32_t GetRowCount() override { return static_cast<int32_t>(m_Rows.size()); }
 
 private:
+    void Index(std::span<const uint8_t> row);
+
     std::deque<std::vector<uint8_t>> m_Rows;
     std::deque<std::string> m_Texts;
     std::array<std::unordered_map<uint32_t, const void*>, 4> m_ByKey; ///< for keys of 1 to 4 bytes
