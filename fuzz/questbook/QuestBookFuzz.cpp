@@ -197,13 +197,23 @@ void AddScripts(CHost& host, CFuzzInput& input)
         world.AddScript(World::WOLF_TASK, TaskScriptFrom(input, vecNames));
 }
 
+/// The host's dialog record is 3 MB. One, emptied after each use, spares the fuzzer most of its time.
+stNpcDialog& EmptyDialog()
+{
+    static const auto s_pDialog = std::make_unique<stNpcDialog>();
+    return *s_pDialog;
+}
+
 /// The player opens an NPC's dialog and picks an option.
 void Talk(CFuzzSession& session)
 {
     CFuzzInput& input = session.input;
-    const auto pDialog = std::make_unique<stNpcDialog>();
+    stNpcDialog& dialog = EmptyDialog();
     FindModule<IQuestBook>(session.host.GetModuleMgr())
-        ->AddNpcTaskOptions(pDialog.get(), input.Flag() ? World::HUNTER : World::ELDER);
+        ->AddNpcTaskOptions(&dialog, input.Flag() ? World::HUNTER : World::ELDER);
+    const size_t nUsed = std::clamp(dialog.nCount, 0, MAX_DIALOG_ENTRIES);
+    std::memset(static_cast<void*>(dialog.aEntries), 0, nUsed * sizeof(stNpcDialogEntry));
+    dialog.nCount = 0;
     const int32_t nCommand = input.Int();
     session.host.Raise(EVC_UI_COMMAND, EV_UI_DIALOG_OPTION, DIALOG_TASK_COMMAND, nCommand, input.Int());
 }

@@ -43,6 +43,22 @@ void StopLongScript(lua_State* L, lua_Debug*)
     luaL_error(L, "the script ran too long");
 }
 
+/// Whether a UI event's text is a list of values: it parses, and evaluates without globals. Running the UI's handler
+/// would prove less, since a script from the input may have replaced it or spent the budget.
+bool IsListOfValues(lua_State* L, const std::string& strText)
+{
+    const CLuaStackGuard guard(L);
+    const std::string strCode = "return " + strText;
+    if (luaL_loadbuffer(L, strCode.data(), strCode.size(), "=event") != 0)
+        return false;
+    lua_newtable(L);
+    lua_setfenv(L, -2);
+    lua_sethook(L, nullptr, 0, 0);
+    const bool bEvaluated = lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
+    lua_sethook(L, StopLongScript, LUA_MASKCOUNT, SCRIPT_INSTRUCTIONS);
+    return bEvaluated;
+}
+
 } // namespace
 
 void LimitScripts(lua_State* L)
@@ -77,10 +93,12 @@ void CFuzzSession::OfferFile(const char* pszPath, const stSample& sample)
 void CFuzzSession::Play(Operation pfnOwn)
 {
     for (int nStep = 0; nStep < MOST_STEPS && !input.IsSpent(); ++nStep) {
+        lua_State* L = host.script.GetLuaState();
+        lua_sethook(L, StopLongScript, LUA_MASKCOUNT, SCRIPT_INSTRUCTIONS); // each step has a budget of its own
         Step(pfnOwn);
-        if (!host.ui.errors.empty())
-            Require(false, "a UI event is not valid Lua: " + host.ui.errors.front());
-        Require(lua_gettop(host.script.GetLuaState()) == 0, "values were left on the Lua stack");
+        for (const stFiredUIEvent& event : host.ui.events)
+            Require(IsListOfValues(L, event.strText), "a UI event is not valid Lua: " + event.ToString());
+        Require(lua_gettop(L) == 0, "values were left on the Lua stack");
         CRecording::ClearAll();
     }
     host.Frame();

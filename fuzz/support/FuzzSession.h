@@ -38,7 +38,7 @@ struct stSurface {
 };
 
 /// Lets script code from the input run, but only so far: past a number of instructions or bytes it fails with a Lua
-/// error, as if it had been written wrong. Lasts as long as the state.
+/// error, as if it had been written wrong. Lasts as long as the state; a session renews the count at each step.
 void LimitScripts(lua_State* L);
 
 /// One input's run: a host in an empty directory, on a machine that starts, opens and resolves nothing.
