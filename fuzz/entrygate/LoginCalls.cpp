@@ -1,6 +1,7 @@
 #include "fuzz/entrygate/LoginCalls.h"
 
 #include "fuzz/entrygate/ServerScripts.h"
+#include "fuzz/support/FuzzReads.h"
 #include "fuzz/support/FuzzSession.h"
 #include "host/IInputMgr.h"
 #include "kernel/EventIds.h"
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr int32_t SENT_MESSAGES[] = {MSG_ENTER_WORLD, MSG_GM_COMMAND, MSG_ROLE_OPERATION, 0, -1, 32767};
-
-/// A caller reads a returned text up to its terminator, which must be there.
-void ReadText(const char* pszText)
-{
-    if (pszText)
-        static_cast<void>(std::strlen(pszText));
-}
 
 /// A caller copies the whole record and uses the name as a text.
 void ReadRole(const stRoleInfo* pRole)
@@ -57,7 +51,7 @@ void SetAccountBlock(ILoginMgr& mgr, CFuzzInput& in)
     const std::string strText = in.Text();
     std::memcpy(pBlock.get(), strText.data(), std::min<size_t>(strText.size(), ACCOUNT_BLOCK_SIZE));
     mgr.SetAccountBlock(pBlock.get());
-    static_cast<void>(mgr.GetAccountBlock()[ACCOUNT_BLOCK_SIZE - 1]);
+    ReadBytes(mgr.GetAccountBlock(), ACCOUNT_BLOCK_SIZE);
 }
 
 /// What a module writes into the send buffer before it sends.

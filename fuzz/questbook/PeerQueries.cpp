@@ -3,6 +3,8 @@
 
 #include "fuzz/questbook/PeerQueries.h"
 
+#include "fuzz/support/FuzzReads.h"
+
 #include "modules/ActivityRow.h"
 #include "modules/IQuestBook.h"
 #include "modules/ITurnplateLottery.h"
@@ -15,24 +17,6 @@ namespace {
 /// The most records a caller's array holds in these questions.
 constexpr int32_t MOST_RECORDS = 4;
 
-volatile size_t s_nSink;
-
-void Read(const char* pszText)
-{
-    if (pszText)
-        s_nSink = s_nSink + std::strlen(pszText);
-}
-
-template <class TRecord>
-void Read(const TRecord* pRecord)
-{
-    if (!pRecord)
-        return;
-    uint8_t abCopy[sizeof(TRecord)];
-    std::memcpy(abCopy, pRecord, sizeof(TRecord));
-    s_nSink = s_nSink + abCopy[sizeof(TRecord) - 1];
-}
-
 void ReadTextRow(const stTaskTextRow* pRow)
 {
     if (!pRow)
@@ -40,7 +24,7 @@ void ReadTextRow(const stTaskTextRow* pRow)
     for (const char* pszText :
          {pRow->pszName, pRow->pszOpening, pRow->pszDeclined, pRow->pszAccepted, pRow->pszUnfinished, pRow->pszSubmit,
           pRow->pszFailed, pRow->pszSubmitted, pRow->pszDescription, pRow->pszGoal, pRow->pszReward})
-        Read(pszText);
+        ReadText(pszText);
 }
 
 void AskTask(const ITask& task)
@@ -49,18 +33,18 @@ void AskTask(const ITask& task)
         task.GetId(),          task.GetInstanceId(),  task.GetState(),        task.HasTimer(),      task.GetElapsedMs(),
         task.GetTimeLimitMs(), task.UsesServerDesc(), task.IsSpecialType(),   task.IsRing(),        task.GetRingMax(),
         task.GetRingIndex(),   task.IsRepeatable(),   task.GetCounterValue(), task.GetCounterMax(), task.CanAccept()};
-    s_nSink = s_nSink + std::size(anAnswers);
-    Read(task.GetDesc());
+    Use(std::size(anAnswers));
+    ReadRecord(task.GetDesc());
     ReadTextRow(task.GetTextRow());
 }
 
 void AskTaskNpc(const ITaskNpc& npc, CFuzzInput& input)
 {
-    s_nSink = s_nSink + npc.GetMarkState();
+    Use(npc.GetMarkState());
     const int32_t nCount = npc.GetCount();
-    s_nSink = s_nSink + npc.GetTaskId(input.Flag() ? input.Int() : nCount);
+    Use(npc.GetTaskId(input.Flag() ? input.Int() : nCount));
     for (int32_t i = 0; i < nCount && i < 64; ++i)
-        s_nSink = s_nSink + npc.GetTaskId(i);
+        Use(npc.GetTaskId(i));
 }
 
 /// A caller's list of items and amounts, each in a block of exactly its size; either may be missing.
@@ -85,7 +69,7 @@ void GetTalkTexts(IQuestBook& book, CFuzzInput& input)
     const auto pTexts = std::make_unique<stTalkText[]>(nMaxCount);
     const int32_t nCount = book.GetTalkTexts(input.Byte() < 240 ? pTexts.get() : nullptr, nMaxCount, input.Int());
     for (int32_t i = 0; i < nCount && i < nMaxCount; ++i)
-        Read(pTexts[i].szText);
+        ReadText(pTexts[i].szText);
 }
 
 void GetKindObjectives(IQuestBook& book, CFuzzInput& input)
@@ -93,14 +77,14 @@ void GetKindObjectives(IQuestBook& book, CFuzzInput& input)
     std::vector<stKindObjective> vecObjectives(input.Byte() % 2);
     book.GetKindObjectives(vecObjectives, input.Int());
     for (const stKindObjective& objective : vecObjectives)
-        Read(objective.pszTaskName);
+        ReadText(objective.pszTaskName);
 }
 
 void GetTaskNameAndLevel(IQuestBook& book, CFuzzInput& input)
 {
     int32_t nLevel = 0;
     const int32_t nTaskId = input.Int();
-    Read(book.GetTaskNameAndLevel(nTaskId, input.Flag() ? &nLevel : nullptr));
+    ReadText(book.GetTaskNameAndLevel(nTaskId, input.Flag() ? &nLevel : nullptr));
 }
 
 void QueryActivityList(IQuestBook& book, CFuzzInput& input)
@@ -118,7 +102,7 @@ void UserValue(IQuestBook& book, CFuzzInput& input)
     book.SetUserValue(nValue, input.Byte() < 240 ? strText.c_str() : nullptr);
     const auto pValue = std::make_unique<stUserValue>();
     book.GetUserValue(input.Byte() < 240 ? pValue.get() : nullptr);
-    Read(pValue->szText);
+    ReadText(pValue->szText);
 }
 
 void Lists(IQuestBook& book, CFuzzInput& input)
@@ -148,7 +132,7 @@ void TaskQuestions(IQuestBook& book, CFuzzInput& input)
                                  book.GetObjectiveProgress(nTaskId, nOther),
                                  book.GetObjectivePrevious(nTaskId, nOther),
                                  book.CanAccept(nTaskId, input.Flag(), nOther)};
-    s_nSink = s_nSink + std::size(anAnswers);
+    Use(std::size(anAnswers));
     if (const ITask* pTask = book.FindTask(nTaskId))
         AskTask(*pTask);
 }
@@ -166,7 +150,7 @@ void NpcQuestions(IQuestBook& book, CFuzzInput& input)
                                  book.CountNpcTasksInState(nNpcId, nOther),
                                  book.HasActorEffects(nNpcId),
                                  book.IsTaskActorSpawned(nNpcId)};
-    s_nSink = s_nSink + std::size(anAnswers);
+    Use(std::size(anAnswers));
     if (const ITaskNpc* pNpc = book.GetTaskNpc(nNpcId))
         AskTaskNpc(*pNpc, input);
 }
@@ -178,7 +162,7 @@ void ItemQuestions(IQuestBook& book, CFuzzInput& input)
     const int32_t nObjective = input.Int();
     const int32_t anAnswers[] = {book.IsItemNeeded(nItemId), book.IsTaskItem(nItemId),
                                  book.UILogicCall(nItemId, input.Byte() < 240 ? strName.c_str() : nullptr, nObjective)};
-    s_nSink = s_nSink + std::size(anAnswers);
+    Use(std::size(anAnswers));
 }
 
 void PlayerQuestions(IQuestBook& book, CFuzzInput& input)
@@ -190,7 +174,7 @@ void PlayerQuestions(IQuestBook& book, CFuzzInput& input)
         book.HasActiveType4Task(),  book.GetUILogicFlags(),
         book.GetLevelValue375(),    book.GetLevelValue600(),
         book.GetLevelValue225(),    book.GetMentorLevelValue()};
-    s_nSink = s_nSink + std::size(anAnswers);
+    Use(std::size(anAnswers));
 }
 
 /// What other modules report to QuestBook, rather than ask.
@@ -211,10 +195,10 @@ void Reports(IQuestBook& book, CFuzzInput& input)
 /// What the host asks of every module, and a frame after a long pause.
 void AskModule(IModule& module, IUpdateAble& updated, CFuzzInput& input)
 {
-    Read(module.GetName());
+    ReadText(module.GetName());
     const int32_t anAnswers[] = {module.GetId(), module.IsEnabled(), module.GetVersion(),
                                  module.Invoke(input.Int(), input.Int(), input.Int(), input.Int(), 0, 0)};
-    s_nSink = s_nSink + std::size(anAnswers);
+    Use(std::size(anAnswers));
     updated.Update(input.Int() & INT32_MAX);
 }
 
