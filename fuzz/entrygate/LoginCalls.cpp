@@ -192,31 +192,17 @@ void CallLoginMgr(ILoginMgr& mgr, CFuzzInput& in)
     }
 }
 
+constexpr int32_t (IActorLogin::*ACTOR_HOOKS[])(int32_t) = {&IActorLogin::Hook0, &IActorLogin::Hook1,
+                                                            &IActorLogin::Hook2, &IActorLogin::Hook3,
+                                                            &IActorLogin::Hook4, &IActorLogin::Hook5};
+
 void CallActorLogin(IActorLogin& actor, CFuzzInput& in)
 {
     const int32_t nArg = in.Int();
-    switch (in.Byte() % 7) {
-    case 0:
-        actor.Hook0(nArg);
-        return;
-    case 1:
-        actor.Hook1(nArg);
-        return;
-    case 2:
-        actor.Hook2(nArg);
-        return;
-    case 3:
-        actor.Hook3(nArg);
-        return;
-    case 4:
-        actor.Hook4(nArg);
-        return;
-    case 5:
-        actor.Hook5(nArg);
-        return;
-    default:
+    const size_t nCall = in.Byte() % (std::size(ACTOR_HOOKS) + 1);
+    if (nCall == std::size(ACTOR_HOOKS))
         return actor.ShowRolePanel();
-    }
+    (actor.*ACTOR_HOOKS[nCall])(nArg);
 }
 
 void CallScreens(CHost& host, CFuzzInput& in)

@@ -29,11 +29,9 @@ void ReadTextRow(const stTaskTextRow* pRow)
 
 void AskTask(const ITask& task)
 {
-    const int32_t anAnswers[] = {
-        task.GetId(),          task.GetInstanceId(),  task.GetState(),        task.HasTimer(),      task.GetElapsedMs(),
-        task.GetTimeLimitMs(), task.UsesServerDesc(), task.IsSpecialType(),   task.IsRing(),        task.GetRingMax(),
-        task.GetRingIndex(),   task.IsRepeatable(),   task.GetCounterValue(), task.GetCounterMax(), task.CanAccept()};
-    Use(std::size(anAnswers));
+    Use({task.GetId(), task.GetInstanceId(), task.GetState(), task.HasTimer(), task.GetElapsedMs(),
+         task.GetTimeLimitMs(), task.UsesServerDesc(), task.IsSpecialType(), task.IsRing(), task.GetRingMax(),
+         task.GetRingIndex(), task.IsRepeatable(), task.GetCounterValue(), task.GetCounterMax(), task.CanAccept()});
     ReadRecord(task.GetDesc());
     ReadTextRow(task.GetTextRow());
 }
@@ -124,15 +122,9 @@ void TaskQuestions(IQuestBook& book, CFuzzInput& input)
 {
     const int32_t nTaskId = input.Int();
     const int32_t nOther = input.Int();
-    const int32_t anAnswers[] = {book.CanAcceptTask(nTaskId),
-                                 book.IsTaskActive(nTaskId),
-                                 book.GetTaskState(nTaskId),
-                                 book.IsTaskDone(nTaskId),
-                                 book.IsPracticeTask(nTaskId),
-                                 book.GetObjectiveProgress(nTaskId, nOther),
-                                 book.GetObjectivePrevious(nTaskId, nOther),
-                                 book.CanAccept(nTaskId, input.Flag(), nOther)};
-    Use(std::size(anAnswers));
+    Use({book.CanAcceptTask(nTaskId), book.IsTaskActive(nTaskId), book.GetTaskState(nTaskId), book.IsTaskDone(nTaskId),
+         book.IsPracticeTask(nTaskId), book.GetObjectiveProgress(nTaskId, nOther),
+         book.GetObjectivePrevious(nTaskId, nOther), book.CanAccept(nTaskId, input.Flag(), nOther)});
     if (const ITask* pTask = book.FindTask(nTaskId))
         AskTask(*pTask);
 }
@@ -141,16 +133,9 @@ void NpcQuestions(IQuestBook& book, CFuzzInput& input)
 {
     const int32_t nNpcId = input.Int();
     const int32_t nOther = input.Int();
-    const int32_t anAnswers[] = {book.IsNpcMarkNotReady(nNpcId),
-                                 book.GetNpcMarkState(nNpcId),
-                                 book.GetNpcMarkStateOr(nNpcId),
-                                 book.NpcHasTasks(nNpcId),
-                                 book.NpcListsTask(nNpcId, nOther),
-                                 book.GetNpcOfferedTask(nNpcId),
-                                 book.CountNpcTasksInState(nNpcId, nOther),
-                                 book.HasActorEffects(nNpcId),
-                                 book.IsTaskActorSpawned(nNpcId)};
-    Use(std::size(anAnswers));
+    Use({book.IsNpcMarkNotReady(nNpcId), book.GetNpcMarkState(nNpcId), book.GetNpcMarkStateOr(nNpcId),
+         book.NpcHasTasks(nNpcId), book.NpcListsTask(nNpcId, nOther), book.GetNpcOfferedTask(nNpcId),
+         book.CountNpcTasksInState(nNpcId, nOther), book.HasActorEffects(nNpcId), book.IsTaskActorSpawned(nNpcId)});
     if (const ITaskNpc* pNpc = book.GetTaskNpc(nNpcId))
         AskTaskNpc(*pNpc, input);
 }
@@ -160,21 +145,16 @@ void ItemQuestions(IQuestBook& book, CFuzzInput& input)
     const int32_t nItemId = input.Int();
     const std::string strName = input.Text();
     const int32_t nObjective = input.Int();
-    const int32_t anAnswers[] = {book.IsItemNeeded(nItemId), book.IsTaskItem(nItemId),
-                                 book.UILogicCall(nItemId, input.Byte() < 240 ? strName.c_str() : nullptr, nObjective)};
-    Use(std::size(anAnswers));
+    Use({book.IsItemNeeded(nItemId), book.IsTaskItem(nItemId),
+         book.UILogicCall(nItemId, input.Byte() < 240 ? strName.c_str() : nullptr, nObjective)});
 }
 
 void PlayerQuestions(IQuestBook& book, CFuzzInput& input)
 {
     const std::string strName = input.Text();
-    const int32_t anAnswers[] = {
-        book.GetActiveTaskCount(),  book.HasActiveTaskNamed(input.Flag() ? strName.c_str() : nullptr),
-        book.GetPracticeRunsLeft(), book.HasActivePracticeTask(),
-        book.HasActiveType4Task(),  book.GetUILogicFlags(),
-        book.GetLevelValue375(),    book.GetLevelValue600(),
-        book.GetLevelValue225(),    book.GetMentorLevelValue()};
-    Use(std::size(anAnswers));
+    Use({book.GetActiveTaskCount(), book.HasActiveTaskNamed(input.Flag() ? strName.c_str() : nullptr),
+         book.GetPracticeRunsLeft(), book.HasActivePracticeTask(), book.HasActiveType4Task(), book.GetUILogicFlags(),
+         book.GetLevelValue375(), book.GetLevelValue600(), book.GetLevelValue225(), book.GetMentorLevelValue()});
 }
 
 /// What other modules report to QuestBook, rather than ask.
@@ -196,9 +176,8 @@ void Reports(IQuestBook& book, CFuzzInput& input)
 void AskModule(IModule& module, IUpdateAble& updated, CFuzzInput& input)
 {
     ReadText(module.GetName());
-    const int32_t anAnswers[] = {module.GetId(), module.IsEnabled(), module.GetVersion(),
-                                 module.Invoke(input.Int(), input.Int(), input.Int(), input.Int(), 0, 0)};
-    Use(std::size(anAnswers));
+    Use({module.GetId(), module.IsEnabled(), module.GetVersion(),
+         module.Invoke(input.Int(), input.Int(), input.Int(), input.Int(), 0, 0)});
     updated.Update(input.Int() & INT32_MAX);
 }
 

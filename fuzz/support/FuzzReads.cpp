@@ -14,6 +14,12 @@ void Use(intptr_t nValue)
     s_nSink = s_nSink + nValue;
 }
 
+void Use(std::initializer_list<intptr_t> values)
+{
+    for (const intptr_t nValue : values)
+        Use(nValue);
+}
+
 void ReadText(const char* pszText)
 {
     if (pszText)

@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 void Use(intptr_t nValue);
+/// The answers to several questions, asked in the order written.
+void Use(std::initializer_list<intptr_t> values);
 void ReadText(const char* pszText);
 void ReadBytes(const void* pData, size_t nSize);
 
