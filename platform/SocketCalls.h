@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Replaceable.h"
 #include "platform/Socket.h"
 
 /// The system calls under `CSocket`, where Winsock and POSIX differ. Every socket is non-blocking.
@@ -18,7 +19,7 @@ bool Listen(intptr_t nHandle, const stEndpoint& local);
 uint16_t LocalPort(intptr_t nHandle);
 
 /// Above 0 when ready, 0 when the time ran out, below 0 on an error.
-int Wait(intptr_t nHandle, bool bToWrite, int32_t nLimitMs);
+extern TReplaceable<int(intptr_t nHandle, bool bToWrite, int32_t nLimitMs)> Wait;
 /// The bytes moved, or -1.
 ptrdiff_t Send(intptr_t nHandle, const char* pData, size_t nSize);
 ptrdiff_t Receive(intptr_t nHandle, char* pBuffer, size_t nRoom);

@@ -103,11 +103,13 @@ uint16_t LocalPort(intptr_t nHandle)
     return ntohs(address.sin_port);
 }
 
-int Wait(intptr_t nHandle, bool bToWrite, int32_t nLimitMs)
+static int Poll(intptr_t nHandle, bool bToWrite, int32_t nLimitMs)
 {
     pollfd watched{Native(nHandle), static_cast<short>(bToWrite ? POLLOUT : POLLIN), 0};
     return poll(&watched, 1, nLimitMs);
 }
+
+constinit TReplaceable<int(intptr_t, bool, int32_t)> Wait{Poll};
 
 ptrdiff_t Send(intptr_t nHandle, const char* pData, size_t nSize)
 {

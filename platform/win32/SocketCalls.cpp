@@ -126,13 +126,15 @@ uint16_t LocalPort(intptr_t nHandle)
     return ntohs(address.sin_port);
 }
 
-int Wait(intptr_t nHandle, bool bToWrite, int32_t nLimitMs)
+static int Select(intptr_t nHandle, bool bToWrite, int32_t nLimitMs)
 {
     fd_set ready{1, {Native(nHandle)}};
     fd_set failed = ready; // where Winsock reports a refused connection
     timeval limit{nLimitMs / 1000, nLimitMs % 1000 * 1000};
     return bToWrite ? select(0, nullptr, &ready, &failed, &limit) : select(0, &ready, nullptr, nullptr, &limit);
 }
+
+constinit TReplaceable<int(intptr_t, bool, int32_t)> Wait{Select};
 
 ptrdiff_t Send(intptr_t nHandle, const char* pData, size_t nSize)
 {
