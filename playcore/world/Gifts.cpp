@@ -27,7 +27,13 @@ struct stGiftRequest {
     stGiftRecord gift{};
 };
 #pragma pack(pop)
+static_assert(offsetof(stListRequest, nNpcId) == 1 && offsetof(stListRequest, nListKind) == 7);
+static_assert(offsetof(stGiftRequest, gift.llId) == 1 && offsetof(stGiftRequest, gift.nKind) == 9);
+static_assert(offsetof(stGiftRequest, gift.nFirstValue) == 82 && offsetof(stGiftRequest, gift.nSecondValue) == 86);
 static_assert(sizeof(stGiftRequest) == 300);
+// The hook record of the gift list's items.
+static_assert(offsetof(stDrawItem, nX) == 0 && offsetof(stDrawItem, nY) == 4);
+static_assert(offsetof(stDrawItem, nControl) == 16 && offsetof(stDrawItem, nIndex) == 20);
 
 } // namespace
 

@@ -37,7 +37,11 @@ struct stGiftListReply {
     stGiftRecord aRecords[255];
 };
 #pragma pack(pop)
-static_assert(sizeof(stGiftRecord) == 299 && offsetof(stGiftListReply, aRecords) == 5);
+static_assert(offsetof(stGiftRecord, nKind) == 8 && offsetof(stGiftRecord, szName) == 9);
+static_assert(offsetof(stGiftRecord, nFirstValue) == 81 && offsetof(stGiftRecord, nSecondValue) == 85);
+static_assert(offsetof(stGiftRecord, reserved) == 89 && sizeof(stGiftRecord) == 299);
+static_assert(offsetof(stGiftListReply, nListKind) == 2 && offsetof(stGiftListReply, nCount) == 4);
+static_assert(offsetof(stGiftListReply, aRecords) == 5);
 
 /// Cuts a name of more than 20 bytes, in place, to the characters of its first 16 and "...".
 void ShortenName(char* pszName);

@@ -61,6 +61,30 @@ TEST_F(Connection, TheNinthMissOfTheProcessWarns)
     EXPECT_EQ(BoxKinds(), (std::vector{15, 15}));
 }
 
+TEST_F(Connection, TheKeepAliveIsLoggedAndItsLossWarnedOf)
+{
+    host.RunFor(120'000, 60'000);
+    host.Deliver(100, Hex("00000000"));
+    EXPECT_EQ(host.assertLog.lines.Take(), (Texts{"KeepAlive: 心跳已发送", "KeepAlive: 收到心跳回应"}));
+    host.RunFor(9 * 180'000, 60'000);
+    const Texts lines = host.assertLog.lines.Take();
+    EXPECT_EQ(std::ranges::count(lines, "KeepAlive: 心跳已发送"), 9);
+    EXPECT_EQ(std::ranges::count(lines, "KeepAlive: 心跳超时"), 1);
+    EXPECT_EQ(lines.back(), "KeepAlive: 心跳超时");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].strText, "服务器长时间没有响应，请重新登录。");
+    EXPECT_EQ(ui.boxes[0].anValues, (std::array<int32_t, 5>{}));
+    EXPECT_EQ(ui.boxes[0].strStyle, "Check Message");
+
+    host.LeaveOut("LoginMgr");
+    Restart();
+    host.assertLog.lines.clear();
+    host.net.sent.clear();
+    host.RunFor(120'000, 60'000);
+    EXPECT_EQ(host.assertLog.lines.Take(), Texts{"StarvaleLog: Assert File:.\\PlayCore Line:3596"});
+    EXPECT_TRUE(host.net.sent.empty());
+}
+
 TEST_F(Connection, PerformanceIsReportedAtTheServersPeriod)
 {
     host.device.nFrameRate = 60;

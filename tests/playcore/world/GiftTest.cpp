@@ -73,6 +73,9 @@ TEST_F(Gifts, LongNamesAreShortenedBetweenCharacters)
     }
     EXPECT_EQ(ShownName(-1), "");
     EXPECT_EQ(Drawn(), Texts{"text '' at 12,17 ffffffff"});
+    const stDrawCall& call = host.display.draws.at(0);
+    EXPECT_EQ(std::tuple(call.nWidth, call.nHeight, call.nFontSize, call.nFont, call.dwStyle),
+              std::tuple(50, 20, 5, 0, 4u));
 }
 
 } // namespace
