@@ -134,7 +134,7 @@ void CTask::SetState(int32_t nNewState)
 {
     const int32_t nOldState = std::exchange(m_nState, nNewState);
     m_Book.TaskMgr().Listeners().state.Notify(m_nId, m_nInstanceId, nNewState, nOldState);
-    m_StateReceivers.Notify(m_nId, m_nInstanceId, nNewState, nOldState);
+    m_vecStateReceivers.Notify(m_nId, m_nInstanceId, nNewState, nOldState);
     if (m_nType == TASK_TYPE_BORDER && IsActiveState(nNewState) != IsActiveState(nOldState))
         RefreshOtherBorderTasks();
 }

@@ -85,7 +85,7 @@ public:
     virtual void SetRunData(const stRunData&) {}
     void SetRingPosition(const stRingPosition& ring);
     void ClearDone() { m_bDone = false; }
-    TaskStateListeners& StateReceivers() { return m_StateReceivers; }
+    TaskStateListeners& StateReceivers() { return m_vecStateReceivers; }
 
 protected:
     CQuestBook& m_Book;
@@ -112,7 +112,7 @@ private:
     const stServerVariantRow* m_pVariant = nullptr;
     stCounter* m_pCounter = nullptr;
     std::optional<uint32_t> m_dwTimerStart; ///< in ticks
-    TaskStateListeners m_StateReceivers;
+    TaskStateListeners m_vecStateReceivers;
     std::vector<stTaskObjective> m_vecObjectives;
     std::vector<stTaskObjective> m_vecTimers;
     std::vector<stTaskObjective> m_vecServerObjectives;

@@ -177,3 +177,9 @@ struct stTaskReply {
 static_assert(sizeof(stSubmitRequest) == 738 && offsetof(stSubmitRequest, aSlots) == 18);
 static_assert(sizeof(stTaskMsgHead) == 8 && sizeof(stTaskBlock) == 93 && sizeof(stTaskEntry) == 38);
 static_assert(offsetof(stFullState, nPracticeRunsUsed) == 1296 && offsetof(stFullState, aBlocks) == 2203);
+static_assert(offsetof(stTaskBlock, nVariantKey) == 5 && offsetof(stTaskBlock, nServerValue) == 13 &&
+              offsetof(stTaskBlock, nStatus) == 33 && offsetof(stTaskBlock, nObjectiveCount) == 34 &&
+              offsetof(stTaskBlock, anObjectives) == 35 && offsetof(stTaskBlock, nTimerCount) == 59 &&
+              offsetof(stTaskBlock, anTimerSeconds) == 60);
+static_assert(sizeof(stRunData) == 31 && offsetof(stAcceptPayload, entry) + offsetof(stRingPosition, nRingBase) == 98 &&
+              offsetof(stAcceptPayload, entry) + offsetof(stRingPosition, nRingIndex) == 99);

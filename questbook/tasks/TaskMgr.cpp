@@ -110,7 +110,7 @@ void CTaskMgr::IndexConditions(const stTaskDescRow& row)
     if (row.nCondition == CONDITION_IN_GUILD)
         m_vecGroupCondTasks.push_back(nId);
     if (row.nRequiredSex != 0)
-        m_vecProfileCondTasks.push_back(nId);
+        m_setProfileCondTasks.insert(nId);
 }
 
 void CTaskMgr::AddPeriodTask(int32_t nTaskId, int32_t nPeriod)
@@ -216,6 +216,12 @@ void CTaskMgr::RefreshOpenTasks()
     TaskIds vecOpen = GetUnavailableIds();
     vecOpen.insert(vecOpen.end(), GetAvailableIds().begin(), GetAvailableIds().end());
     Refresh(vecOpen);
+}
+
+void CTaskMgr::RefreshProfileCondTasks()
+{
+    for (const int32_t nId : m_setProfileCondTasks)
+        FindTask(nId)->RefreshAvailability();
 }
 
 void CTaskMgr::EnableBorderTasks(bool bEnabled)

@@ -5,6 +5,7 @@
 #include "questbook/tasks/TaskIdList.h"
 
 #include <memory>
+#include <unordered_set>
 
 class CPracticeTask;
 class CTaskNpc2;
@@ -51,7 +52,7 @@ public:
     void RefreshItemTasks(int32_t nItemId) { Refresh(Find(m_mapItemTasks, nItemId)); }
     void RefreshAttrCondTasks() { Refresh(m_vecAttrCondTasks); }
     void RefreshGroupCondTasks() { Refresh(m_vecGroupCondTasks); }
-    void RefreshProfileCondTasks() { Refresh(m_vecProfileCondTasks); }
+    void RefreshProfileCondTasks();
     void EnableBorderTasks(bool bEnabled);
     void FinishTaskGroup(int32_t nGroupKey);
 
@@ -106,7 +107,7 @@ private:
     TaskIndex m_mapGroups;
     TaskIds m_vecAttrCondTasks;
     TaskIds m_vecGroupCondTasks;
-    TaskIds m_vecProfileCondTasks;
+    std::unordered_set<int32_t> m_setProfileCondTasks; ///< a row given twice is refreshed once
     TaskIds m_vecDailyReset;
     TaskIds m_vecWeeklyReset;
     TaskIds m_vecMonthlyReset;

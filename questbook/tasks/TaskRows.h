@@ -334,6 +334,22 @@ static_assert(offsetof(stTaskDescRow, nMinLevel) == 152 && offsetof(stTaskDescRo
               offsetof(stTaskDescRow, aObjectives) == 203 && offsetof(stTaskDescRow, aTimers) == 1374 &&
               offsetof(stTaskDescRow, nChoiceCount) == 2010 && offsetof(stTaskDescRow, aAcceptSpeech) == 5248 &&
               offsetof(stTaskDescRow, nCountRule) == 5440 && offsetof(stTaskDescRow, szGoalText) == 5964);
+static_assert(offsetof(stTaskDescRow, nType) == 4 && offsetof(stTaskDescRow, bRepeatable) == 9 &&
+              offsetof(stTaskDescRow, nFollowUpId) == 10 && offsetof(stTaskDescRow, szPrerequisites) == 24 &&
+              offsetof(stTaskDescRow, nAcceptNpcId) == 156 && offsetof(stTaskDescRow, nSubmitNpcId) == 161 &&
+              offsetof(stTaskDescRow, nSubmitMode) == 165 && offsetof(stTaskDescRow, nRequiredSex) == 167 &&
+              offsetof(stTaskDescRow, nBagItemId) == 168 && offsetof(stTaskDescRow, nAttribute) == 174 &&
+              offsetof(stTaskDescRow, nPointsMin) == 188 && offsetof(stTaskDescRow, nCondition) == 192 &&
+              offsetof(stTaskDescRow, nWindowStart) == 194 && offsetof(stTaskDescRow, nWindowEnd) == 198);
+static_assert(offsetof(stTaskDescRow, aszObjectiveNames) == 1181 &&
+              offsetof(stTaskDescRow, aItemLists) + offsetof(stItemList, szIds) == 2156 &&
+              offsetof(stTaskDescRow, aSubmitSpeech) == 5299 && offsetof(stTaskDescRow, acceptAction) == 5350 &&
+              offsetof(stTaskDescRow, submitAction) == 5366 && offsetof(stTaskDescRow, acceptSpawn) == 5382 &&
+              offsetof(stTaskDescRow, submitSpawn) == 5411 && offsetof(stTaskDescRow, nCounterMax) == 5441 &&
+              offsetof(stTaskDescRow, nFlags) == 5442 && offsetof(stTaskDescRow, nResetPeriod) == 5443 &&
+              offsetof(stTaskDescRow, nGroupKey) == 5956 && offsetof(stTaskDescRow, bNeedsAccountFlag) == 5960);
+static_assert(offsetof(stServerVariantRow, aszObjectiveNames) == 1039 &&
+              offsetof(stServerVariantRow, aItemLists) + offsetof(stItemList, szIds) == 1427);
 static_assert(offsetof(stServerVariantRow, aObjectives) == 85 && offsetof(stServerVariantRow, szTitle) == 4519);
 static_assert(offsetof(stTaskNpcRow, szName) == 66 && offsetof(stTaskItemRow, nSecondId) == 150);
 static_assert(offsetof(stGradeRow, aGrades) == 1404 && offsetof(stTaskHintRow, nAnimation) == 276);

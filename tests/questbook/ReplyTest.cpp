@@ -176,6 +176,17 @@ TEST_F(TaskReplies, TheFullStateSetsEverything)
     EXPECT_EQ(host.log.lines.size(), 1u) << "task 900 is unknown";
 }
 
+TEST_F(TaskReplies, ABlockWithoutAStatusKeepsTheStateButBringsItsVariantAndProgress)
+{
+    world.AddTask(1, 31);
+    world.AddVariant(7, 1, "Royal", {1, 500, 4, 0, "Pelt"});
+    Start({.blocks = {{1, 1}}});
+    Hear(FullState({.blocks = {{.nTaskId = 1, .nStatus = 0, .progress = {3}, .nVariant = 7}}}));
+    EXPECT_EQ(book->GetTaskState(1), TASK_IN_PROGRESS);
+    EXPECT_EQ(book->FindTask(1)->GetInstanceId(), 7);
+    EXPECT_EQ(book->GetObjectiveProgress(1, 0), 3);
+}
+
 TEST_F(TaskReplies, RingPracticeAndActorTip)
 {
     world.AddTask(1, 32).Counter(1, 0);
