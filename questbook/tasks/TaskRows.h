@@ -334,7 +334,16 @@ static_assert(offsetof(stTaskDescRow, nMinLevel) == 152 && offsetof(stTaskDescRo
               offsetof(stTaskDescRow, aObjectives) == 203 && offsetof(stTaskDescRow, aTimers) == 1374 &&
               offsetof(stTaskDescRow, nChoiceCount) == 2010 && offsetof(stTaskDescRow, aAcceptSpeech) == 5248 &&
               offsetof(stTaskDescRow, nCountRule) == 5440 && offsetof(stTaskDescRow, szGoalText) == 5964);
-static_assert(offsetof(stServerVariantRow, aObjectives) == 85 && offsetof(stServerVariantRow, szTitle) == 4519);
+static_assert(offsetof(stServerVariantRow, nNpcId) == 8 && offsetof(stServerVariantRow, szName) == 12 &&
+              offsetof(stServerVariantRow, nGrade) == 76 && offsetof(stServerVariantRow, aObjectives) == 85 &&
+              offsetof(stServerVariantRow, aszObjectiveNames) == 1039 &&
+              offsetof(stServerVariantRow, aItemLists[0].szIds) == 1427 &&
+              offsetof(stServerVariantRow, szTitle) == 4519);
+static_assert(offsetof(stServerTextRow, texts) == 8 && offsetof(stTaskTextRow, pszName) == 4);
 static_assert(offsetof(stTaskNpcRow, szName) == 66 && offsetof(stTaskItemRow, nSecondId) == 150);
 static_assert(offsetof(stGradeRow, aGrades) == 1404 && offsetof(stTaskHintRow, nAnimation) == 276);
-static_assert(sizeof(void*) != 4 || sizeof(stTaskTextRow) == 48);
+static_assert(sizeof(void*) != 4 ||
+              (sizeof(stTaskTextRow) == 48 && offsetof(stTaskTextRow, pszOpening) == 8 &&
+               offsetof(stTaskTextRow, pszAccepted) == 16 && offsetof(stTaskTextRow, pszUnfinished) == 20 &&
+               offsetof(stTaskTextRow, pszSubmit) == 24 && offsetof(stTaskTextRow, pszSubmitted) == 32 &&
+               offsetof(stTaskTextRow, pszDescription) == 36 && offsetof(stTaskTextRow, pszGoal) == 40));
