@@ -29,7 +29,7 @@ struct stLotteryRow {
     char szTip[256];
 };
 #pragma pack(pop)
-static_assert(offsetof(stLotteryRow, szTip) == 14);
+static_assert(offsetof(stLotteryRow, bGrandPrize) == 13 && offsetof(stLotteryRow, szTip) == 14);
 
 template <int (*FUNCTION)(CTurnplateLottery&, lua_State*)>
 int OnLottery(lua_State* L)

@@ -340,7 +340,9 @@ static_assert(offsetof(stServerVariantRow, nNpcId) == 8 && offsetof(stServerVari
               offsetof(stServerVariantRow, aItemLists[0].szIds) == 1427 &&
               offsetof(stServerVariantRow, szTitle) == 4519);
 static_assert(offsetof(stServerTextRow, texts) == 8 && offsetof(stTaskTextRow, pszName) == 4);
-static_assert(offsetof(stTaskNpcRow, szName) == 66 && offsetof(stTaskItemRow, nSecondId) == 150);
+static_assert(offsetof(stTaskNpcRow, szName) == 66 && offsetof(stTaskItemRow, szName) == 9 &&
+              offsetof(stTaskItemRow, nSecondId) == 150);
+static_assert(offsetof(stRewardRow, nMaxLevel) == 4 && offsetof(stRewardRow, aRewards) == 10);
 static_assert(offsetof(stGradeRow, aGrades) == 1404 && offsetof(stTaskHintRow, nAnimation) == 276);
 static_assert(sizeof(void*) != 4 ||
               (sizeof(stTaskTextRow) == 48 && offsetof(stTaskTextRow, pszOpening) == 8 &&
