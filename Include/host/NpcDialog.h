@@ -62,7 +62,7 @@ struct stNpcDialogEntry {
     int32_t reserved2[2];
     char szRewardText[4096];
     char szChoiceText[4096];
-    uint8_t reserved3[8192];
+    char reserved3[2][4096];
     stDialogItem aFixedItems[MAX_DIALOG_REWARDS];
     stDialogItem aChoiceItems[MAX_DIALOG_REWARDS];
     stDialogItem reserved4[16];
@@ -77,8 +77,20 @@ struct stNpcDialogEntry {
     int32_t nGroup;
     int32_t nIcon;
 };
-static_assert(offsetof(stNpcDialogEntry, nFixedCount) == 6152 && offsetof(stNpcDialogEntry, aFixedItems) == 22552 &&
-              offsetof(stNpcDialogEntry, nTaskId) == 23088);
+static_assert(offsetof(stNpcDialogEntry, nId) == 4 && offsetof(stNpcDialogEntry, szLabel) == 8 &&
+              offsetof(stNpcDialogEntry, szPage) == 1032 && offsetof(stNpcDialogEntry, nFixedCount) == 6152 &&
+              offsetof(stNpcDialogEntry, nChoiceCount) == 6156 && offsetof(stNpcDialogEntry, reserved2) == 6160 &&
+              offsetof(stNpcDialogEntry, reserved2[1]) == 6164 && offsetof(stNpcDialogEntry, szRewardText) == 6168 &&
+              offsetof(stNpcDialogEntry, szChoiceText) == 10264 && offsetof(stNpcDialogEntry, reserved3) == 14360 &&
+              offsetof(stNpcDialogEntry, reserved3[1]) == 18456);
+static_assert(offsetof(stNpcDialogEntry, aFixedItems) == 22552 && offsetof(stNpcDialogEntry, aChoiceItems) == 22680 &&
+              offsetof(stNpcDialogEntry, reserved4) == 22808 && offsetof(stNpcDialogEntry, nPickedCount) == 23064 &&
+              offsetof(stNpcDialogEntry, nPickCount) == 23068 && offsetof(stNpcDialogEntry, reserved5) == 23072 &&
+              offsetof(stNpcDialogEntry, reserved5[1]) == 23076 && offsetof(stNpcDialogEntry, nLink) == 23080 &&
+              offsetof(stNpcDialogEntry, nLinkParam) == 23084 && offsetof(stNpcDialogEntry, nTaskId) == 23088);
+static_assert(sizeof(void*) != 4 ||
+              (offsetof(stNpcDialogEntry, pTaskRow) == 23092 && offsetof(stNpcDialogEntry, nHandler) == 23096 &&
+               offsetof(stNpcDialogEntry, nGroup) == 23100 && offsetof(stNpcDialogEntry, nIcon) == 23104));
 
 /// The tree of an NPC's dialog; the first entry is its root page. Too large for a stack.
 struct stNpcDialog {

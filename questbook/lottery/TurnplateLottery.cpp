@@ -29,7 +29,7 @@ struct stLotteryRow {
     char szTip[256];
 };
 #pragma pack(pop)
-static_assert(offsetof(stLotteryRow, szTip) == 14);
+static_assert(offsetof(stLotteryRow, bGrandPrize) == 13 && offsetof(stLotteryRow, szTip) == 14);
 
 template <int (*FUNCTION)(CTurnplateLottery&, lua_State*)>
 int OnLottery(lua_State* L)
@@ -106,16 +106,15 @@ int32_t CTurnplateLottery::OnModuleInit(const stEvent*)
 {
     if (std::exchange(m_bRunning, true))
         return EVENT_CONTINUE;
-    if (!FindAll(GetHost(), m_Host.pUI, m_Host.pLoginMgr, m_Host.pDisplay, m_Host.pTables, m_Host.pEffects,
-                 m_Host.pHintCenter, m_Host.pItems))
+    if (!FindAll(GetHost(), m_pUI, m_pLoginMgr, m_pImageLib, m_pTables, m_pEffects, m_pHintCenter, m_pItems))
         LogAssert(LOG_SOURCE, LINE_MODULE_MISSING);
 
-    RegisterLuaFunctions<LOTTERY_FUNCTIONS>(m_Host.pUI, GetId());
-    if (m_Host.pUI)
-        m_Host.pUI->RegisterHook(HOOK_DRAW_CONTROL, Hook<OnDrawControl>, GetId(), LOTTERY_WINDOW);
-    if (m_Host.pTables) {
-        m_pSingleTable = m_Host.pTables->GetTable("resbin\\pdt\\kr3_roulettedrawdesc.bin");
-        m_pFiveTable = m_Host.pTables->GetTable("resbin\\pdt\\kr3_roulettedraw_fivedesc.bin");
+    RegisterLuaFunctions<LOTTERY_FUNCTIONS>(m_pUI, GetId());
+    if (m_pUI)
+        m_pUI->RegisterHook(HOOK_DRAW_CONTROL, Hook<OnDrawControl>, GetId(), LOTTERY_WINDOW);
+    if (m_pTables) {
+        m_pSingleTable = m_pTables->GetTable("resbin\\pdt\\kr3_roulettedrawdesc.bin");
+        m_pFiveTable = m_pTables->GetTable("resbin\\pdt\\kr3_roulettedraw_fivedesc.bin");
     }
     return EVENT_CONTINUE;
 }
@@ -123,10 +122,16 @@ int32_t CTurnplateLottery::OnModuleInit(const stEvent*)
 int32_t CTurnplateLottery::OnModuleStop(const stEvent*)
 {
     ResetWheel();
-    if (m_Host.pUI)
-        m_Host.pUI->UnregisterAll(GetId());
+    if (m_pUI)
+        m_pUI->UnregisterAll(GetId());
     m_bRunning = false;
-    m_Host = {};
+    m_pUI = nullptr;
+    m_pLoginMgr = nullptr;
+    m_pImageLib = nullptr;
+    m_pTables = nullptr;
+    m_pEffects = nullptr;
+    m_pHintCenter = nullptr;
+    m_pItems = nullptr;
     m_pSingleTable = m_pFiveTable = nullptr;
     return EVENT_CONTINUE;
 }
@@ -159,8 +164,8 @@ int32_t CTurnplateLottery::OnReply(const stEvent* pEvent)
 void CTurnplateLottery::OnRefused(int32_t nTipId)
 {
     m_Wheel.SetResult(1);
-    if (m_Host.pHintCenter)
-        m_Host.pHintCenter->ShowTipCode(nTipId);
+    if (m_pHintCenter)
+        m_pHintCenter->ShowTipCode(nTipId);
 }
 
 void CTurnplateLottery::OnDrawn(const stLotteryReply& reply)
@@ -179,22 +184,22 @@ void CTurnplateLottery::OnDrawn(const stLotteryReply& reply)
 
 void CTurnplateLottery::Send(uint8_t nOperation) const
 {
-    SendBody(m_Host.pLoginMgr, MSG_ACTIVITY, stActivityRequest{ACTIVITY_LOTTERY, nOperation});
+    SendBody(m_pLoginMgr, MSG_ACTIVITY, stActivityRequest{ACTIVITY_LOTTERY, nOperation});
 }
 
 // The scripts
 
 void CTurnplateLottery::Fire(int32_t nEventId) const
 {
-    if (m_Host.pUI)
-        m_Host.pUI->FireUIEvent(nEventId, "");
+    if (m_pUI)
+        m_pUI->FireUIEvent(nEventId, "");
 }
 
 void CTurnplateLottery::LoadWheel()
 {
     ResetWheel();
-    m_pPointerImage = MakeImage(m_Host.pDisplay, "res\\uires\\RewardDlg\\pointer.gsa");
-    m_pBackImage = MakeImage(m_Host.pDisplay, "res\\uires\\RewardDlg\\back.gsa");
+    m_pPointerImage = MakeImage(m_pImageLib, "res\\uires\\RewardDlg\\pointer.gsa");
+    m_pBackImage = MakeImage(m_pImageLib, "res\\uires\\RewardDlg\\back.gsa");
     m_Wheel = CWheel(FramesOf(m_pPointerImage), FramesOf(m_pBackImage));
     m_SpinEffect = MakeEffect("TX60_14174.eff", EFFECT_LOOPED);
 }
@@ -223,7 +228,7 @@ std::string_view CTurnplateLottery::TipAt(int32_t nPosition) const
 
 int32_t CTurnplateLottery::GetFreeBagSlots() const
 {
-    IItemContainer* pBag = ContainerOf(m_Host.pItems, CONTAINER_BAG);
+    IItemContainer* pBag = ContainerOf(m_pItems, CONTAINER_BAG);
     return pBag ? pBag->GetFreeCount() : -1;
 }
 
@@ -268,7 +273,7 @@ void CTurnplateLottery::HideResult()
 
 CTurnplateLottery::stPlacedEffect CTurnplateLottery::MakeEffect(const char* pszName, int32_t nMode) const
 {
-    IEffectMgr* pEffects = m_Host.pEffects;
+    IEffectMgr* pEffects = m_pEffects;
     IEffect* pEffect = pEffects ? pEffects->CreateEffect(pszName, nullptr, nMode, 0, 0, EFFECT_PRIORITY) : nullptr;
     return pEffect ? stPlacedEffect{pEffect, pEffects->Place(pEffect, 0, 0, false)} : stPlacedEffect{};
 }
@@ -276,14 +281,14 @@ CTurnplateLottery::stPlacedEffect CTurnplateLottery::MakeEffect(const char* pszN
 void CTurnplateLottery::DrawEffect(const stPlacedEffect& effect, stPoint at) const
 {
     if (effect.pEffect)
-        m_Host.pEffects->DrawAt(effect.nHandle, at.nX, at.nY);
+        m_pEffects->DrawAt(effect.nHandle, at.nX, at.nY);
 }
 
 void CTurnplateLottery::ReleaseEffect(stPlacedEffect& effect) const
 {
     if (!effect.pEffect)
         return;
-    m_Host.pEffects->Destroy(effect.nHandle);
+    m_pEffects->Destroy(effect.nHandle);
     effect.pEffect->Release();
     effect = {};
 }

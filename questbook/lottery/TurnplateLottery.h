@@ -34,16 +34,6 @@ public:
     void DrawWindow(stPoint origin);
 
 private:
-    struct stModules {
-        IGameUI* pUI = nullptr;
-        ILoginMgr* pLoginMgr = nullptr;
-        IDisplay* pDisplay = nullptr;
-        IRecordLoader* pTables = nullptr;
-        IEffectMgr* pEffects = nullptr;
-        IHintCenter* pHintCenter = nullptr;
-        IItemMgr* pItems = nullptr;
-    };
-
     /// An effect that is drawn only when it is told to.
     struct stPlacedEffect {
         IEffect* pEffect = nullptr;
@@ -67,7 +57,13 @@ private:
     void ReleaseEffect(stPlacedEffect& effect) const;
 
     bool m_bRunning = false;
-    stModules m_Host;
+    IGameUI* m_pUI = nullptr;
+    ILoginMgr* m_pLoginMgr = nullptr;
+    IDisplay* m_pImageLib = nullptr;
+    IRecordLoader* m_pTables = nullptr;
+    IEffectMgr* m_pEffects = nullptr;
+    IHintCenter* m_pHintCenter = nullptr;
+    IItemMgr* m_pItems = nullptr;
     IDataTable* m_pSingleTable = nullptr;
     IDataTable* m_pFiveTable = nullptr;
     CWheel m_Wheel;

@@ -348,9 +348,18 @@ static_assert(offsetof(stTaskDescRow, aszObjectiveNames) == 1181 &&
               offsetof(stTaskDescRow, submitSpawn) == 5411 && offsetof(stTaskDescRow, nCounterMax) == 5441 &&
               offsetof(stTaskDescRow, nFlags) == 5442 && offsetof(stTaskDescRow, nResetPeriod) == 5443 &&
               offsetof(stTaskDescRow, nGroupKey) == 5956 && offsetof(stTaskDescRow, bNeedsAccountFlag) == 5960);
-static_assert(offsetof(stServerVariantRow, aszObjectiveNames) == 1039 &&
-              offsetof(stServerVariantRow, aItemLists) + offsetof(stItemList, szIds) == 1427);
-static_assert(offsetof(stServerVariantRow, aObjectives) == 85 && offsetof(stServerVariantRow, szTitle) == 4519);
-static_assert(offsetof(stTaskNpcRow, szName) == 66 && offsetof(stTaskItemRow, nSecondId) == 150);
+static_assert(offsetof(stServerVariantRow, nNpcId) == 8 && offsetof(stServerVariantRow, szName) == 12 &&
+              offsetof(stServerVariantRow, nGrade) == 76 && offsetof(stServerVariantRow, aObjectives) == 85 &&
+              offsetof(stServerVariantRow, aszObjectiveNames) == 1039 &&
+              offsetof(stServerVariantRow, aItemLists[0].szIds) == 1427 &&
+              offsetof(stServerVariantRow, szTitle) == 4519);
+static_assert(offsetof(stServerTextRow, texts) == 8 && offsetof(stTaskTextRow, pszName) == 4);
+static_assert(offsetof(stTaskNpcRow, szName) == 66 && offsetof(stTaskItemRow, szName) == 9 &&
+              offsetof(stTaskItemRow, nSecondId) == 150);
+static_assert(offsetof(stRewardRow, nMaxLevel) == 4 && offsetof(stRewardRow, aRewards) == 10);
 static_assert(offsetof(stGradeRow, aGrades) == 1404 && offsetof(stTaskHintRow, nAnimation) == 276);
-static_assert(sizeof(void*) != 4 || sizeof(stTaskTextRow) == 48);
+static_assert(sizeof(void*) != 4 ||
+              (sizeof(stTaskTextRow) == 48 && offsetof(stTaskTextRow, pszOpening) == 8 &&
+               offsetof(stTaskTextRow, pszAccepted) == 16 && offsetof(stTaskTextRow, pszUnfinished) == 20 &&
+               offsetof(stTaskTextRow, pszSubmit) == 24 && offsetof(stTaskTextRow, pszSubmitted) == 32 &&
+               offsetof(stTaskTextRow, pszDescription) == 36 && offsetof(stTaskTextRow, pszGoal) == 40));
