@@ -341,6 +341,8 @@ static_assert(offsetof(stTaskDescRow, nType) == 4 && offsetof(stTaskDescRow, bRe
               offsetof(stTaskDescRow, nBagItemId) == 168 && offsetof(stTaskDescRow, nAttribute) == 174 &&
               offsetof(stTaskDescRow, nPointsMin) == 188 && offsetof(stTaskDescRow, nCondition) == 192 &&
               offsetof(stTaskDescRow, nWindowStart) == 194 && offsetof(stTaskDescRow, nWindowEnd) == 198);
+static_assert(offsetof(stTaskDescRow, aObjectives) == 203 && offsetof(stTaskDescRow, anObjectiveNpcIds) == 773 &&
+              offsetof(stTaskDescRow, nChoiceCount) == 2010 && offsetof(stTaskDescRow, aRewards) == 2012);
 static_assert(offsetof(stTaskDescRow, aszObjectiveNames) == 1181 &&
               offsetof(stTaskDescRow, aItemLists) + offsetof(stItemList, szIds) == 2156 &&
               offsetof(stTaskDescRow, aSubmitSpeech) == 5299 && offsetof(stTaskDescRow, acceptAction) == 5350 &&
