@@ -12,6 +12,7 @@ enum CrashString {
     CRASH_STRING_COUNT,
 };
 
+#pragma pack(push, 1)
 /// What the crash reporter reads out of the crashed process. The strings follow it, in UTF-16 with terminators.
 struct stCrashInfo {
     uint32_t nTotalSize; ///< with the strings
@@ -40,5 +41,21 @@ struct stCrashInfo {
     uint16_t reservedAfterOptions;
     uint32_t nReporterState; ///< the reporter's own; 0 when it starts
 };
-static_assert(offsetof(stCrashInfo, exceptionRecord) == 48 && offsetof(stCrashInfo, szPackerLibrary) == 848);
-static_assert(offsetof(stCrashInfo, anStringOffsets) == 1492 && sizeof(stCrashInfo) == 1528);
+#pragma pack(pop)
+static_assert(offsetof(stCrashInfo, nOldStackBase) == 8 && offsetof(stCrashInfo, nOldStackLimit) == 12);
+static_assert(offsetof(stCrashInfo, nProcessId) == 16 && offsetof(stCrashInfo, nInstallingThreadId) == 20);
+static_assert(offsetof(stCrashInfo, nCrashingThreadId) == 24 && offsetof(stCrashInfo, nAccount) == 28);
+static_assert(offsetof(stCrashInfo, nThreadBlock) == 32 && offsetof(stCrashInfo, nProcessBlock) == 40);
+static_assert(offsetof(stCrashInfo, nLanguage) == 44 && offsetof(stCrashInfo, exceptionRecord) == 48);
+static_assert(offsetof(stCrashInfo, processorContext) == 128 && offsetof(stCrashInfo, nExceptionPointers) == 844);
+static_assert(offsetof(stCrashInfo, szPackerLibrary) == 848 && offsetof(stCrashInfo, nPackerOffset) == 1368);
+static_assert(offsetof(stCrashInfo, szAccount) == 1372 && offsetof(stCrashInfo, anStringOffsets) == 1492);
+static_assert(offsetof(stCrashInfo, anStringOffsets[CRASH_STRING_PRODUCT_NAME]) == 1496);
+static_assert(offsetof(stCrashInfo, anStringOffsets[CRASH_STRING_UPDATER_PATH]) == 1500);
+static_assert(offsetof(stCrashInfo, anStringOffsets[CRASH_STRING_PROGRAM_NAME]) == 1504);
+static_assert(offsetof(stCrashInfo, anStringOffsets[CRASH_STRING_PROGRAM_PATH]) == 1508);
+static_assert(offsetof(stCrashInfo, nMajorVersion) == 1512 && offsetof(stCrashInfo, nMinorVersion) == 1514);
+static_assert(offsetof(stCrashInfo, nBuild) == 1516 && offsetof(stCrashInfo, abReporterOptions) == 1520);
+static_assert(offsetof(stCrashInfo, abReporterOptions[1]) == 1521 &&
+              offsetof(stCrashInfo, reservedAfterOptions) == 1522);
+static_assert(offsetof(stCrashInfo, nReporterState) == 1524 && sizeof(stCrashInfo) == 1528);

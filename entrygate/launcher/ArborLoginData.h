@@ -39,9 +39,16 @@ struct stArborLoginData {
     std::span<const stArborServer> Servers() const { return Counted(aServers, nServerCount); }
 };
 #pragma pack(pop)
-static_assert(sizeof(stArborServer) == 396 && offsetof(stArborLoginData, aServers) == 272);
-static_assert(offsetof(stArborLoginData, nAccount) == 50984 && offsetof(stArborLoginData, nTicketLength) == 51032);
-static_assert(offsetof(stArborLoginData, nSignatureLength) == 51290 && sizeof(stArborLoginData) == 52024);
+static_assert(offsetof(stArborServer, szName) == 64 && offsetof(stArborServer, nPort) == 128);
+static_assert(offsetof(stArborServer, nZoneWord) == 132 && offsetof(stArborServer, nAddressListLength) == 136);
+static_assert(offsetof(stArborServer, szAddressList) == 140 && sizeof(stArborServer) == 396);
+static_assert(offsetof(stArborLoginData, nServerCount) == 4 && offsetof(stArborLoginData, nChosenServer) == 8);
+static_assert(offsetof(stArborLoginData, szWorld) == 12 && offsetof(stArborLoginData, aServers) == 272);
+static_assert(offsetof(stArborLoginData, nAccount) == 50984 && offsetof(stArborLoginData, abSessionKey) == 50988);
+static_assert(offsetof(stArborLoginData, nTicketLength) == 51032 && offsetof(stArborLoginData, abTicket) == 51033);
+static_assert(offsetof(stArborLoginData, nSignatureLength) == 51290 &&
+              offsetof(stArborLoginData, abSignature) == 51291);
+static_assert(sizeof(stArborLoginData) == 52024);
 
 struct stServerAddress {
     std::string strHost;

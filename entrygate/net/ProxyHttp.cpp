@@ -3,6 +3,7 @@
 #include "entrygate/net/Base64.h"
 #include "entrygate/net/HttpReply.h"
 #include "entrygate/net/Proxy.h"
+#include "kernel/Text.h"
 #include "platform/Ntlm.h"
 
 namespace {
@@ -12,35 +13,47 @@ constexpr int32_t HTTP_OK = 200;
 constexpr size_t MAX_BASIC_LOGIN_LENGTH = 127;
 constexpr size_t MAX_NTLM_TEXT_LENGTH = 63;
 
-std::string TargetText(const stTunnel& tunnel)
+std::string TargetAddress(const stTunnel& tunnel)
 {
-    return platform::FormatAddress(tunnel.target.nAddress) + ':' + std::to_string(tunnel.target.nPort);
+    return platform::FormatAddress(tunnel.target.nAddress);
 }
 
-std::string Authorization(const std::string& scheme, std::string_view secret)
+std::string OpenRequest(const stTunnel& tunnel)
 {
-    return "Proxy-Authorization: " + scheme + ' ' + Base64Encode(secret, BASE64_NO_LINE_BREAKS) + "\r\n";
+    return Format("CONNECT %s:%d HTTP/1.1\r\nAccept: */*\r\nContent-Type: text/html\r\nProxy-Connection: Keep-Alive\r\n"
+                  "Content-length: 0\r\n\r\n",
+                  TargetAddress(tunnel).c_str(), tunnel.target.nPort);
 }
 
-bool SendRequest(const stTunnel& tunnel, const std::string& fields)
+std::string BasicRequest(const stTunnel& tunnel, const std::string& token)
 {
-    constexpr const char* LAST_FIELDS =
-        "Accept: */*\r\nContent-Type: text/html\r\nProxy-Connection: Keep-Alive\r\nContent-length: 0\r\n\r\n";
-    return tunnel.socket.SendAll("CONNECT " + TargetText(tunnel) + " HTTP/1.1\r\n" + fields + LAST_FIELDS,
-                                 tunnel.limit);
+    return Format(
+        "CONNECT %s:%d HTTP/1.1\r\nProxy-Authorization: Basic %s\r\nAccept: */*\r\nContent-Type: text/html\r\n"
+        "Proxy-Connection: Keep-Alive\r\nContent-length: 0\r\n\r\n",
+        TargetAddress(tunnel).c_str(), tunnel.target.nPort, token.c_str());
 }
 
-ProxyResult RequestTunnel(const stTunnel& tunnel, const std::string& fields, ProxyResult nNotSent, ProxyResult nRefused)
+/// Names the target twice: as the tunnel's end and as the host that the proxy authenticates for.
+std::string NtlmRequest(const stTunnel& tunnel, const std::string& token)
 {
-    if (!SendRequest(tunnel, fields))
+    const std::string address = TargetAddress(tunnel);
+    return Format("CONNECT %s:%d HTTP/1.1\r\nHost: %s:%d\r\nProxy-Authorization: NTLM %s\r\nAccept: */*\r\n"
+                  "Content-Type: text/html\r\nProxy-Connection: Keep-Alive\r\nContent-length: 0\r\n\r\n",
+                  address.c_str(), tunnel.target.nPort, address.c_str(), tunnel.target.nPort, token.c_str());
+}
+
+std::string Base64Token(std::string_view secret)
+{
+    return Base64Encode(secret, BASE64_NO_LINE_BREAKS);
+}
+
+ProxyResult RequestTunnel(const stTunnel& tunnel, const std::string& request, ProxyResult nNotSent,
+                          ProxyResult nRefused)
+{
+    if (!tunnel.socket.SendAll(request, tunnel.limit))
         return nNotSent;
     const std::optional<std::string> head = ReceiveHttpHead(tunnel.socket, tunnel.limit);
     return head && HttpStatus(*head) == HTTP_OK ? PROXY_CONNECTED : nRefused;
-}
-
-std::string NtlmFields(const stTunnel& tunnel, std::string_view token)
-{
-    return "Host: " + TargetText(tunnel) + "\r\n" + Authorization("NTLM", token);
 }
 
 /// Empty when the reply holds none.
@@ -57,13 +70,14 @@ std::string ReceiveNtlmChallenge(const stTunnel& tunnel)
 ProxyResult ExchangeNtlm(const stTunnel& tunnel, platform::INtlmClient& ntlm)
 {
     const std::optional<std::string> negotiate = ntlm.NextToken({});
-    if (!negotiate || !SendRequest(tunnel, NtlmFields(tunnel, *negotiate)))
+    if (!negotiate || !tunnel.socket.SendAll(NtlmRequest(tunnel, Base64Token(*negotiate)), tunnel.limit))
         return HTTP_NTLM_NEGOTIATE_NOT_SENT;
     const std::string challenge = ReceiveNtlmChallenge(tunnel);
     const std::optional<std::string> answer = challenge.empty() ? std::nullopt : ntlm.NextToken(challenge);
     if (!answer)
         return HTTP_NTLM_NO_CHALLENGE;
-    return RequestTunnel(tunnel, NtlmFields(tunnel, *answer), HTTP_NTLM_ANSWER_NOT_SENT, HTTP_NTLM_REFUSED);
+    return RequestTunnel(tunnel, NtlmRequest(tunnel, Base64Token(*answer)), HTTP_NTLM_ANSWER_NOT_SENT,
+                         HTTP_NTLM_REFUSED);
 }
 
 } // namespace
@@ -72,15 +86,16 @@ ProxyResult HttpConnectOpen(const stTunnel& tunnel)
 {
     if (!tunnel.socket.Connect(tunnel.proxy.endpoint, tunnel.limit))
         return HTTP_UNREACHABLE;
-    return RequestTunnel(tunnel, "", HTTP_OPEN_NOT_SENT, HTTP_OPEN_REFUSED);
+    return RequestTunnel(tunnel, OpenRequest(tunnel), HTTP_OPEN_NOT_SENT, HTTP_OPEN_REFUSED);
 }
 
 ProxyResult HttpConnectBasic(const stTunnel& tunnel)
 {
     if (!tunnel.socket.Connect(tunnel.proxy.endpoint, tunnel.limit))
         return HTTP_UNREACHABLE;
-    const std::string login = (tunnel.proxy.strUser + ':' + tunnel.proxy.strPassword).substr(0, MAX_BASIC_LOGIN_LENGTH);
-    return RequestTunnel(tunnel, Authorization("Basic", login), HTTP_BASIC_NOT_SENT, HTTP_BASIC_REFUSED);
+    const std::string login = Format("%s:%s", tunnel.proxy.strUser.c_str(), tunnel.proxy.strPassword.c_str())
+                                  .substr(0, MAX_BASIC_LOGIN_LENGTH);
+    return RequestTunnel(tunnel, BasicRequest(tunnel, Base64Token(login)), HTTP_BASIC_NOT_SENT, HTTP_BASIC_REFUSED);
 }
 
 ProxyResult HttpConnectNtlm(const stTunnel& tunnel)

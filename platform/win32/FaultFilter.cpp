@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr size_t FRESH_STACK_SIZE = 0x10000;
+static_assert(EXCEPTION_STACK_OVERFLOW == 0xC00000FD);
 
 FaultReporter g_pfnReport;
 CRITICAL_SECTION g_ReportLock;
