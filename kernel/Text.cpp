@@ -81,7 +81,7 @@ int32_t LeadingInt(std::string_view text)
 
 int64_t LeadingInt64(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimText(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     int64_t nValue = 0;
@@ -106,7 +106,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimText(std::string_view text)
 {
     text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
     return text.substr(0, text.find_last_not_of(BLANKS) + 1);
@@ -132,7 +132,7 @@ std::vector<std::string_view> Split(std::string_view text, char cSeparator)
 std::vector<std::string_view> SplitWords(std::string_view text)
 {
     std::vector<std::string_view> words;
-    for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size())))
+    for (text = TrimText(text); !text.empty(); text = TrimText(text.substr(words.back().size())))
         words.push_back(text.substr(0, text.find_first_of(BLANKS)));
     return words;
 }

@@ -48,7 +48,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 /// Without the spaces, tabs and line ends around it.
-std::string_view Trim(std::string_view text);
+std::string_view TrimText(std::string_view text);
 
 /// The first `cWanted` that is a character of its own rather than the second byte of a GBK character, or npos.
 /// `nFrom` must be the start of a character.

@@ -12,8 +12,8 @@ std::optional<stConfigLine> ParseLine(std::string_view line)
     const size_t nEquals = line.find('=');
     if (nEquals == std::string_view::npos)
         return std::nullopt;
-    const std::string_view key = Trim(line.substr(0, nEquals));
-    const std::string_view value = Trim(line.substr(nEquals + 1));
+    const std::string_view key = TrimText(line.substr(0, nEquals));
+    const std::string_view value = TrimText(line.substr(nEquals + 1));
     if (key.empty() || value.empty())
         return std::nullopt;
     return stConfigLine{.strKey = std::string(key), .strValue = std::string(value)};
@@ -28,7 +28,7 @@ std::optional<std::vector<stConfigLine>> ReadConfigLines(const std::string& path
         return std::nullopt;
     std::vector<stConfigLine> lines;
     for (const std::string& line : *text) {
-        if (auto parsed = ParseLine(Trim(line)))
+        if (auto parsed = ParseLine(TrimText(line)))
             lines.push_back(std::move(*parsed));
     }
     return lines;

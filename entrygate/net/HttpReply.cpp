@@ -57,7 +57,7 @@ std::optional<std::string> ReceiveHttpHead(CSocket& socket, CDeadline deadline)
 {
     std::string head;
     for (size_t nLineStart = 0; AppendLine(socket, head, deadline); nLineStart = head.size()) {
-        if (Trim(std::string_view(head).substr(nLineStart)).empty())
+        if (TrimText(std::string_view(head).substr(nLineStart)).empty())
             return head;
     }
     return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<std::string_view> HttpField(std::string_view head, std::string_vie
         head.remove_prefix(nBreak + 1);
         const std::string_view line = head.substr(0, head.find('\n'));
         if (StartsWithNoCase(line, start))
-            return Trim(line.substr(start.size()));
+            return TrimText(line.substr(start.size()));
     }
     return std::nullopt;
 }

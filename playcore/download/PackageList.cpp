@@ -41,7 +41,7 @@ bool CPackageList::Load()
 /// "12.pkg", and whatever else.
 void CPackageList::ReadPresentLine(std::string_view line)
 {
-    line = Trim(line);
+    line = TrimText(line);
     const size_t nDot = line.find('.');
     const std::optional<int32_t> package = ParseInt(line.substr(0, nDot));
     if (package && nDot != std::string_view::npos && StartsWithNoCase(line.substr(nDot), ".pkg"))
@@ -51,7 +51,7 @@ void CPackageList::ReadPresentLine(std::string_view line)
 void CPackageList::ReadPackageLine(std::string_view line)
 {
     const std::vector<std::string_view> tokens = TokensOf(line);
-    if (tokens.size() <= FIRST_MAP_TOKEN || Trim(line).empty() || !IsDigitChar(Trim(line).front()))
+    if (tokens.size() <= FIRST_MAP_TOKEN || TrimText(line).empty() || !IsDigitChar(TrimText(line).front()))
         return;
 
     const int32_t nPackage = LeadingInt(line);

@@ -29,7 +29,7 @@ std::string OpeningText(const CTaskResMgr& resMgr, const CTask& task)
 
 void DescribeTask(const CTaskResMgr& resMgr, const stTaskDescRow& row, stNpcDialogEntry& page)
 {
-    const char* pszTitle = Trim(TextOf(page.szPage)).empty() ? TITLE_ON_EMPTY_PAGE : TITLE_BELOW_TEXT;
+    const char* pszTitle = TrimText(TextOf(page.szPage)).empty() ? TITLE_ON_EMPTY_PAGE : TITLE_BELOW_TEXT;
     AppendRewardText(page, Fill(pszTitle, resMgr.GetTaskName(row.nId)));
     resMgr.AppendGoalText(row, page);
     AppendRewardSummary(row, page);

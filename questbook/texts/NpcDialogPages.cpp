@@ -84,7 +84,7 @@ struct stPageChain {
     {
         for (size_t i = 0; i < sections.size(); ++i) {
             const int32_t nParentId = nPageId;
-            const std::string_view label = Trim(sections[i].label.value_or(""));
+            const std::string_view label = TrimText(sections[i].label.value_or(""));
             if (i + 1 < sections.size())
                 AddPage(label, sections[i + 1].page);
             else

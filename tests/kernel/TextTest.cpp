@@ -62,7 +62,7 @@ TEST(Text, SecondBytesAreNeitherLettersNorSeparators)
 
 TEST(Text, BlanksAreTrimmedAndSeparateWords)
 {
-    EXPECT_EQ(Trim(" \ta b\r\n"), "a b");
-    EXPECT_EQ(Trim(" \n"), "");
+    EXPECT_EQ(TrimText(" \ta b\r\n"), "a b");
+    EXPECT_EQ(TrimText(" \n"), "");
     EXPECT_EQ(SplitWords(" 12\t\tmap  x\n"), (Pieces{"12", "map", "x"}));
 }

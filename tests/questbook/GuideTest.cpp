@@ -27,7 +27,7 @@ protected:
         for (const stReward& reward : CollectTaskRewards(module, *module.FindTask(nTaskId)))
             text += reward.nAmount == -88888 ? Format("%d:? ", reward.nKind)
                                              : Format("%d:%d ", reward.nKind, reward.nAmount);
-        return std::string(Trim(text));
+        return std::string(TrimText(text));
     }
 };
 
